@@ -1,0 +1,30 @@
+#pragma once
+
+#include <KivBase/Export.h>
+#include <KivBase/KivLog.h>
+
+#include <string>
+
+namespace KIV_BASE {
+
+class KivEntity;
+class KivExternalMappingEntity;
+
+/// The virtual base of every visitor of instances. Hosts derive from a schema's visitor.
+class KIVBASE_API KivEntityVisitor {
+ public:
+  KivEntityVisitor() = default;
+  KivEntityVisitor(const KivEntityVisitor&) = default;
+  KivEntityVisitor& operator=(const KivEntityVisitor&) = default;
+  virtual ~KivEntityVisitor();
+
+  /// Logs "not implemented so far" unless it is overridden.
+  virtual void VisitKivExternalMappingEntity(KivExternalMappingEntity* entity);
+
+ protected:
+  /// Writes one line to the log sink: `warning: #2 AP242::DATUM_SYSTEM: the message`. The entity
+  /// may be null.
+  void Log(KivEntity* entity, const std::string& message, KivLogLevel level);
+};
+
+}  // namespace KIV_BASE

@@ -1,0 +1,144 @@
+#include <KivBase/KivAttribute.h>
+#include <KivBase/KivEntity.h>
+#include <KivBase/KivEntityRuntimeType.h>
+#include <KivBase/KivObjectAdmin.h>
+#include <KivBase/KivRuntimeRegistry.h>
+
+#include <stdexcept>
+
+#include "ClassName.h"
+#include "Misuse.h"
+
+namespace KIV_BASE {
+namespace {
+
+// An entity class is named SCHEMA::ENTITY, so its C++ name leads to its record. Unlike a table of
+// type_info objects, that stays true when the class's library is unloaded and loaded again.
+const KivEntityRuntimeType* FindOwnRecord(const std::type_info& type) {
+  const std::string className = ClassName(type);
+  const std::size_t colons = className.rfind("::");
+  if (colons == std::string::npos) {
+    return nullptr;
+  }
+  const KivEntityRuntimeType* record = KivRuntimeRegistry::GetInstance()->GetEntityRuntimeType(
+      className.substr(colons + 2), className.substr(0, colons));
+  return record != nullptr && record->GetQualifiedName() == className ? record : nullptr;
+}
+
+// A host's class without a record answers for the entity class that it derives from, if that is
+// one class and not several.
+const KivEntityRuntimeType* FindRecord(const std::type_info& type) {
+  if (const KivEntityRuntimeType* own = FindOwnRecord(type)) {
+    return own;
+  }
+  const KivEntityRuntimeType* inherited = nullptr;
+  for (const std::type_info* base : DirectBases(type)) {
+    if (const KivEntityRuntimeType* record = FindRecord(*base)) {
+      if (inherited != nullptr && inherited != record) {
+        return nullptr;
+      }
+      inherited = record;
+    }
+  }
+  return inherited;
+}
+
+}  // namespace
+
+// The record is not copied: the source may be an instance of a subtype.
+KivEntity::KivEntity(const KivEntity& other) : entityNumber_(other.entityNumber_) {}
+
+KivEntity& KivEntity::operator=(const KivEntity& /*other*/) {
+  return *this;
+}
+
+KivAttribute* KivEntity::GetMember(const std::string& name) {
+  const std::vector<std::string>& names = GetMemberNames();
+  for (std::size_t position = 1; position < names.size(); ++position) {
+    if (names[position] == name) {
+      return GetMember(static_cast<int>(position) - 1);
+    }
+  }
+  return nullptr;
+}
+
+const std::vector<std::string>& KivEntity::GetMemberNames() const {
+  return GetRuntimeType().GetMemberNames();
+}
+
+std::string KivEntity::GetKivClassName() const {
+  const KivEntityRuntimeType* type = FindRuntimeType();
+  return type != nullptr ? type->GetQualifiedName() : ClassName(typeid(*this));
+}
+
+const std::vector<std::string>& KivEntity::GetKivSuperClasses() const {
+  return GetRuntimeType().GetSuperClasses();
+}
+
+const std::vector<std::string>& KivEntity::GetKivSubClasses() const {
+  return GetRuntimeType().GetSubClasses();
+}
+
+int KivEntity::GetNofInverseMembers() const {
+  return GetRuntimeType().GetNofInverseMembers();
+}
+
+int KivEntity::GetNofExplicitMembers() const {
+  return GetRuntimeType().GetNofExplicitMembers();
+}
+
+int KivEntity::GetExternalMappingStartIndex() const {
+  return GetRuntimeType().GetExternalMappingStartIndex();
+}
+
+int KivEntity::GetTypeNumberOfEntity() const {
+  return GetRuntimeType().GetTypeNumber();
+}
+
+bool KivEntity::InsertInObjTree() const {
+  return GetRuntimeType().InsertInObjTree();
+}
+
+void KivEntity::SetEntityNumber(int entityNumber) {
+  RequireEntityNumber(entityNumber);
+  if (population_ != nullptr && entityNumber != entityNumber_) {
+    population_->Renumber(entityNumber_, entityNumber);
+  }
+  entityNumber_ = entityNumber;
+}
+
+int KivEntity::GetEntityNumber() const {
+  return entityNumber_;
+}
+
+std::string KivEntity::ToString() const {
+  const KivEntityRuntimeType& type = GetRuntimeType();
+  std::string text = '#' + std::to_string(GetEntityNumber()) + '=' + type.GetName() + '(';
+  for (int index = 0; index < type.GetNofExplicitMembers(); ++index) {
+    if (index > 0) {
+      text += ',';
+    }
+    // GetMember is not const only because its result can be written through.
+    text += const_cast<KivEntity*>(this)->GetMember(index)->ToString();
+  }
+  return text + ");";
+}
+
+const KivEntityRuntimeType* KivEntity::FindRuntimeType() const {
+  const KivEntityRuntimeType* type = runtimeType_.load(std::memory_order_relaxed);
+  if (type == nullptr) {
+    type = FindRecord(typeid(*this));
+    runtimeType_.store(type, std::memory_order_relaxed);
+  }
+  return type;
+}
+
+const KivEntityRuntimeType& KivEntity::GetRuntimeType() const {
+  const KivEntityRuntimeType* type = FindRuntimeType();
+  if (type == nullptr) {
+    throw std::invalid_argument(ClassName(typeid(*this)) + " is not a registered entity class");
+  }
+  return *type;
+}
+
+}  // namespace KIV_BASE
