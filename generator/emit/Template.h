@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace generator {
+
+using Variables = std::map<std::string, std::string, std::less<>>;
+
+/// Replaces each `$name$` in the text. An unknown name throws std::logic_error.
+///
+/// So that a raw string can look like its output, a line break at the very start is dropped, and a
+/// variable that stands alone on a line is a block of whole lines: it brings its own line breaks
+/// and leaves no line behind when it is empty.
+std::string Render(std::string_view text, const Variables& variables);
+
+/// The variables of `base` and of `more`; those of `more` win.
+Variables With(const Variables& base, Variables more);
+
+std::string Join(const std::vector<std::string>& words, std::string_view separator);
+
+/// Joins with commas and fills lines of 100 columns, on each of which the text starts at `column`.
+std::string JoinWrapped(const std::vector<std::string>& words, std::size_t column);
+
+}  // namespace generator
