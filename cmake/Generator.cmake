@@ -1,0 +1,79 @@
+# The generator has to run on the build machine, so a cross build makes it in a build of its own,
+# with that machine's default compiler.
+if(CMAKE_CROSSCOMPILING)
+  include(ExternalProject)
+  set(KIVAP_GENERATOR ${PROJECT_BINARY_DIR}/generator/kivap-generator)
+  if(CMAKE_HOST_WIN32)
+    string(APPEND KIVAP_GENERATOR .exe)
+  endif()
+  ExternalProject_Add(kivap-generator
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/generator
+    BINARY_DIR ${PROJECT_BINARY_DIR}/generator
+    CONFIGURE_COMMAND
+      ${CMAKE_COMMAND} -E env --unset=CXX --unset=CXXFLAGS --unset=LDFLAGS
+                              --unset=CMAKE_TOOLCHAIN_FILE
+      ${CMAKE_COMMAND} -G ${CMAKE_GENERATOR} -S <SOURCE_DIR> -B <BINARY_DIR>
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${KIVAP_GENERATOR}
+    INSTALL_COMMAND "")
+else()
+  add_subdirectory(generator)
+  set(KIVAP_GENERATOR kivap-generator)
+endif()
+
+# Runs the generator for every schema and compiles none of its output.
+add_custom_target(kivap-generate)
+
+# Generates the classes of a schema and compiles them into a library.
+#
+#   MODELS          the folder of the schema's *.model files
+#   RESOURCES       that of the schema which it builds on, if any
+#   VISITOR         the visitor's name, if the model gives it one
+#   ENTITY_SOURCES  the number of sources to spread the entity classes over
+function(kivap_add_schema target schema)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "MODELS;RESOURCES;VISITOR;ENTITY_SOURCES" "")
+  if(NOT ARG_VISITOR)
+    set(ARG_VISITOR ${schema}_Visitor)
+  endif()
+
+  set(models "")
+  foreach(folder IN ITEMS ${ARG_MODELS} ${ARG_RESOURCES})
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.model)
+    list(APPEND models ${found})
+  endforeach()
+
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${schema})
+  set(headers "")
+  set(sources "")
+  foreach(stem IN ITEMS ${schema}_Enumerations ${schema}_Selects ${schema}_Factory ${ARG_VISITOR})
+    list(APPEND headers ${output}/include/${target}/${stem}.h)
+    list(APPEND sources ${output}/src/${stem}.cpp)
+  endforeach()
+  foreach(n RANGE 1 ${ARG_ENTITY_SOURCES})
+    list(APPEND sources ${output}/src/${schema}_Entities${n}.cpp)
+  endforeach()
+  list(APPEND headers
+    ${output}/include/${target}/${schema}_Entities.h
+    ${output}/src/${schema}_NameMaps.inc)
+
+  # The generator leaves unchanged files alone, so a stamp has to tell when it last ran.
+  add_custom_command(
+    OUTPUT ${output}/stamp
+    BYPRODUCTS ${headers} ${sources}
+    COMMAND ${KIVAP_GENERATOR} ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${ARG_RESOURCES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${output}/stamp
+    DEPENDS kivap-generator ${KIVAP_GENERATOR} ${models}
+    COMMENT "Generating the classes of ${schema}"
+    VERBATIM)
+  add_custom_target(kivap-generate-${schema} DEPENDS ${output}/stamp)
+  add_dependencies(kivap-generate kivap-generate-${schema})
+  add_dependencies(${target} kivap-generate-${schema})
+
+  target_sources(${target} PRIVATE ${sources})
+  kivap_add_public_headers(${target} ${output}/include)
+  target_include_directories(${target} PRIVATE ${output}/src)
+
+  # A generated factory calls the registration loop. It is not exported: each library has its own.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/library/Registration.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/library)
+endfunction()
