@@ -1,4 +1,4 @@
-include(CheckLinkerFlag)
+include(CheckCXXSourceCompiles)
 include(GenerateExportHeader)
 
 # Creates one of the three shared libraries, its alias KivAP::<name> and its <name>/Export.h.
@@ -66,7 +66,13 @@ function(_kivap_bind_inside target)
   target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${statics}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${statics})
 
-  check_linker_flag(CXX "LINKER:--fatal-warnings,-z,pack-relative-relocs" KIVAP_HAS_PACKED_RELOCS)
+  # Packed relocations need a linker that writes them and a C library that reads them.
+  set(CMAKE_REQUIRED_LINK_OPTIONS "LINKER:--fatal-warnings,-z,pack-relative-relocs")
+  check_cxx_source_compiles([[
+    #include <features.h>
+    static_assert(__GLIBC_PREREQ(2, 36), "");
+    int main() {}
+  ]] KIVAP_HAS_PACKED_RELOCS)
   if(KIVAP_HAS_PACKED_RELOCS)
     target_link_options(${target} PRIVATE "LINKER:-z,pack-relative-relocs")
   endif()
