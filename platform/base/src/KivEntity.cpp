@@ -43,11 +43,16 @@ const KivEntityRuntimeType* FindRecord(const std::type_info& type) {
   return inherited;
 }
 
+[[noreturn]] void RefuseUnregistered(const std::type_info& type) {
+  throw std::invalid_argument(ClassName(type) + " is not a registered entity class");
+}
+
 }  // namespace
 
 // The record is not copied: the source may be an instance of a subtype.
 KivEntity::KivEntity(const KivEntity& other) : entityNumber_(other.entityNumber_) {}
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing.
 KivEntity& KivEntity::operator=(const KivEntity& /*other*/) {
   return *this;
 }
@@ -136,7 +141,7 @@ const KivEntityRuntimeType* KivEntity::FindRuntimeType() const {
 const KivEntityRuntimeType& KivEntity::GetRuntimeType() const {
   const KivEntityRuntimeType* type = FindRuntimeType();
   if (type == nullptr) {
-    throw std::invalid_argument(ClassName(typeid(*this)) + " is not a registered entity class");
+    RefuseUnregistered(typeid(*this));
   }
   return *type;
 }

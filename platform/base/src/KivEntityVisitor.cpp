@@ -44,6 +44,7 @@ void KivEntityVisitor::VisitKivExternalMappingEntity(KivExternalMappingEntity* e
   Log(entity, "not implemented so far", KivLogLevel::Warning);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): a member by contract.
 void KivEntityVisitor::Log(KivEntity* entity, const std::string& message, KivLogLevel level) {
   std::string line = LevelName(level) + ": " + Describe(entity) + ": " + message;
   std::replace(line.begin(), line.end(), '\n', ' ');

@@ -7,8 +7,10 @@ namespace KIV_BASE {
 
 KivEnumeration::KivEnumeration(const KivEnumeration& other) = default;
 
+// Unlike the default, this assigns the state last, so that a failed allocation changes nothing.
+// NOLINTNEXTLINE(modernize-use-equals-default, bugprone-unhandled-self-assignment)
 KivEnumeration& KivEnumeration::operator=(const KivEnumeration& other) {
-  item_ = other.item_;  // First, because it can fail.
+  item_ = other.item_;
   nameMap_ = other.nameMap_;
   KivAttribute::operator=(other);
   return *this;

@@ -12,6 +12,7 @@ KivObjectFactory::KivObjectFactory() {
   factories->push_back(this);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): a member by contract.
 void KivObjectFactory::Add(std::vector<std::string>*& list, std::string name, bool startNew) {
   if (!startNew) {
     list->push_back(std::move(name));

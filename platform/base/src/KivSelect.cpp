@@ -127,6 +127,7 @@ bool KivSelect::CheckType(const std::string& typeName) {
   return std::find(typeNames_.begin(), typeNames_.end(), typeName) != typeNames_.end();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): not const by contract.
 bool KivSelect::CheckType(const std::string& entityName, KivAbstractObjectAdmin* administration) {
   const int entityNumber = GetKivLink();
   if (administration == nullptr || entityNumber == 0) {

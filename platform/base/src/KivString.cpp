@@ -7,8 +7,10 @@ namespace KIV_BASE {
 
 KivString::KivString(const KivString& other) = default;
 
+// Unlike the default, this assigns the state last, so that a failed allocation changes nothing.
+// NOLINTNEXTLINE(modernize-use-equals-default)
 KivString& KivString::operator=(const KivString& other) {
-  value_ = other.value_;  // First, because it can fail.
+  value_ = other.value_;
   KivAttribute::operator=(other);
   return *this;
 }

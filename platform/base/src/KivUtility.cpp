@@ -8,12 +8,17 @@ namespace {
 
 std::atomic<KivUtility*> current = nullptr;
 
+// Thrown from a member of an exported class, MinGW would export the exception's type information.
+[[noreturn]] void ThrowNoneInstalled() {
+  throw std::runtime_error("no schema utility is installed");
+}
+
 }  // namespace
 
 KivUtility* KivUtility::GetInstance(bool required) {
   KivUtility* implementation = current.load();
   if (implementation == nullptr && required) {
-    throw std::runtime_error("no schema utility is installed");
+    ThrowNoneInstalled();
   }
   return implementation;
 }
