@@ -1,0 +1,7 @@
+execute_process(COMMAND ${EMULATOR} ${EXAMPLE} OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\r" "" output "${output}")
+file(READ ${README} readme)
+string(FIND "${readme}" "```text\n${output}```" position)
+if(position EQUAL -1)
+  message(FATAL_ERROR "The README does not show what the example prints:\n${output}")
+endif()
