@@ -1,13 +1,25 @@
-set(namespaces "AP203_E2|AP242|AUTOMOTIVE_DESIGN|CONFIG_CONTROL_DESIGN|STEP_IR_AIC|KIV_BASE")
-set(internals "ClassName\\(std::type_info|DirectBases|Refuse|Notation|RequireEntityNumber")
+# Symbols are compared in their mangled form, where a name has its length before it.
+set(namespaces
+  "8AP203_E2|5AP242|17AUTOMOTIVE_DESIGN|21CONFIG_CONTROL_DESIGN|11STEP_IR_AIC|8KIV_BASE")
+# A member, a virtual table, type information or a thunk of a class in one of those.
+set(public "_Z(T[VTISC]|T[hv][n0-9_]+)?NK?(${namespaces})")
+set(internal "KIV_BASE[0-9]+(ClassName|DirectBases|Refuse|[A-Za-z]+Notation|RequireEntityNumber)")
 
 foreach(library IN LISTS LIBRARIES)
-  execute_process(COMMAND ${NM} --dynamic --defined-only --demangle ${library}
-    OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCH "[^\n]*(${internals})[^\n]*" internal "${symbols}")
-  string(REGEX REPLACE "[0-9a-f]+ . ([A-Za-z -]+ (for|to) )?(${namespaces})::[^\n]*\n" ""
-    foreign "${symbols}")
-  if(NOT symbols OR internal OR foreign)
-    message(FATAL_ERROR "${library} exports:\n${internal}\n${foreign}")
+  if(library MATCHES "\\.dll$")
+    execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^ \n]+\n" lines "${text}")
+  else()
+    execute_process(COMMAND ${NM} --dynamic --defined-only ${library}
+      OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]+\n" lines "${text}")
+  endif()
+
+  set(foreign ${lines})
+  list(FILTER foreign EXCLUDE REGEX " ${public}")
+  set(leaked ${lines})
+  list(FILTER leaked INCLUDE REGEX "${internal}")
+  if(NOT lines OR foreign OR leaked)
+    message(FATAL_ERROR "${library} exports nothing, or too much:\n" ${foreign} ${leaked})
   endif()
 endforeach()

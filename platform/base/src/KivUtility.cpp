@@ -1,24 +1,20 @@
-#include <KivBase/KivUtility.h>
-
+// These come first: in the usual order MinGW's GCC exports std::runtime_error's type information.
 #include <atomic>
 #include <stdexcept>
+
+#include <KivBase/KivUtility.h>
 
 namespace KIV_BASE {
 namespace {
 
 std::atomic<KivUtility*> current = nullptr;
 
-// Thrown from a member of an exported class, MinGW would export the exception's type information.
-[[noreturn]] void ThrowNoneInstalled() {
-  throw std::runtime_error("no schema utility is installed");
-}
-
 }  // namespace
 
 KivUtility* KivUtility::GetInstance(bool required) {
   KivUtility* implementation = current.load();
   if (implementation == nullptr && required) {
-    ThrowNoneInstalled();
+    throw std::runtime_error("no schema utility is installed");
   }
   return implementation;
 }
