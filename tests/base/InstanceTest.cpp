@@ -58,6 +58,15 @@ TEST(Instance, AHostsDerivedClassAnswersForTheEntityClass) {
   EXPECT_EQ(system.GetKivClassName(), "AP242::DATUM_SYSTEM");
   EXPECT_EQ(system.GetMember("constituents"), &system.constituents);
 }
+
+struct NamedAspect : virtual STEP_IR_AIC::SHAPE_ASPECT {
+  NamedAspect() { GetMember("name")->SetKivString("A"); }
+};
+struct NamedSystem : NamedAspect, AP242::DATUM_SYSTEM {};
+
+TEST(Instance, AQuestionDuringConstructionDoesNotSettleItsClass) {
+  EXPECT_EQ(NamedSystem().ToString(), "#0=DATUM_SYSTEM('A',$,$,$,$);");
+}
 #endif
 
 }  // namespace

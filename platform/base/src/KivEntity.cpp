@@ -4,6 +4,7 @@
 #include <KivBase/KivObjectAdmin.h>
 #include <KivBase/KivRuntimeRegistry.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ClassName.h"
@@ -25,22 +26,33 @@ const KivEntityRuntimeType* FindOwnRecord(const std::type_info& type) {
   return record != nullptr && record->GetQualifiedName() == className ? record : nullptr;
 }
 
-// A host's class without a record answers for the entity class that it derives from, if that is
-// one class and not several.
-const KivEntityRuntimeType* FindRecord(const std::type_info& type) {
+void CollectNearestRecords(const std::type_info& type,
+                           std::vector<const KivEntityRuntimeType*>& records) {
   if (const KivEntityRuntimeType* own = FindOwnRecord(type)) {
-    return own;
+    records.push_back(own);
+    return;
   }
-  const KivEntityRuntimeType* inherited = nullptr;
   for (const std::type_info* base : DirectBases(type)) {
-    if (const KivEntityRuntimeType* record = FindRecord(*base)) {
-      if (inherited != nullptr && inherited != record) {
-        return nullptr;
-      }
-      inherited = record;
+    CollectNearestRecords(*base, records);
+  }
+}
+
+// A host's class without a record answers for the entity class that it derives from. If there are
+// several, one of them has to be a subtype of all the others.
+const KivEntityRuntimeType* FindRecord(const std::type_info& type) {
+  std::vector<const KivEntityRuntimeType*> records;
+  CollectNearestRecords(type, records);
+  for (const KivEntityRuntimeType* candidate : records) {
+    const auto isCovered = [&](const KivEntityRuntimeType* other) {
+      const std::vector<std::string>& ancestors = candidate->GetSuperClasses();
+      return other == candidate ||
+             std::count(ancestors.begin(), ancestors.end(), other->GetQualifiedName()) > 0;
+    };
+    if (std::all_of(records.begin(), records.end(), isCovered)) {
+      return candidate;
     }
   }
-  return inherited;
+  return nullptr;
 }
 
 [[noreturn]] void RefuseUnregistered(const std::type_info& type) {
@@ -129,11 +141,18 @@ std::string KivEntity::ToString() const {
   return text + ");";
 }
 
+void KivEntity::RememberRuntimeType(const KivEntityRuntimeType* type) const {
+  runtimeType_.store(type, std::memory_order_relaxed);
+  runtimeTypeClass_.store(&typeid(*this), std::memory_order_release);
+}
+
 const KivEntityRuntimeType* KivEntity::FindRuntimeType() const {
-  const KivEntityRuntimeType* type = runtimeType_.load(std::memory_order_relaxed);
-  if (type == nullptr) {
-    type = FindRecord(typeid(*this));
-    runtimeType_.store(type, std::memory_order_relaxed);
+  if (runtimeTypeClass_.load(std::memory_order_acquire) == &typeid(*this)) {
+    return runtimeType_.load(std::memory_order_relaxed);
+  }
+  const KivEntityRuntimeType* type = FindRecord(typeid(*this));
+  if (type != nullptr) {
+    RememberRuntimeType(type);
   }
   return type;
 }

@@ -37,7 +37,7 @@ KivEntityPtr KivEntityRuntimeType::CreateInstance() const {
     latest = latest->replacement_;
   }
   KivEntityPtr entity(latest->creator_());
-  entity->runtimeType_.store(latest, std::memory_order_relaxed);
+  entity->RememberRuntimeType(latest);
   return entity;
 }
 

@@ -17,7 +17,7 @@ KivEnumeration& KivEnumeration::operator=(const KivEnumeration& other) {
 }
 
 void KivEnumeration::SetKivEnumeration(const std::string& item) {
-  // A clone of a schema's enumeration object keeps to that enumeration's items.
+  // The clone of a schema's enumeration object that had been set keeps to that type's items.
   SetKivEnumeration(item, nameMap_);
 }
 

@@ -13,9 +13,9 @@ class KivAttributeVisitor;
 /// The value of one attribute, or of one element of an aggregate.
 ///
 /// An attribute is not provided (`$`), omitted (`*`) or holds a value. A fresh one is not provided
-/// and has allocated nothing. Every kind offers every setter and getter, so that a host can work
-/// through the result of KivEntity::GetMember without a cast; those that do not fit the kind throw
-/// std::invalid_argument, and so does a getter while there is no value.
+/// and has allocated nothing. The main setters and getters of all kinds are here, so that a host
+/// can work through the result of KivEntity::GetMember without a cast; those that do not fit the
+/// kind throw std::invalid_argument, and so does a getter while there is no value.
 class KIVBASE_API KivAttribute {
  public:
   virtual ~KivAttribute() = default;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace KIV_BASE {
@@ -74,12 +75,15 @@ class KIVBASE_API KivEntity {
   friend class KivEntityRuntimeType;
   friend class KivObjectAdmin;
 
+  void RememberRuntimeType(const KivEntityRuntimeType* type) const;
   const KivEntityRuntimeType* FindRuntimeType() const;
   const KivEntityRuntimeType& GetRuntimeType() const;
 
-  // Looked up on first use unless the record itself made the instance. Atomic because threads may
-  // read one instance at the same time.
+  // The record, looked up on first use unless it made the instance itself, and the class that it
+  // was found for: an object's class changes while it is being constructed. Atomic because threads
+  // may read one instance at the same time.
   mutable std::atomic<const KivEntityRuntimeType*> runtimeType_ = nullptr;
+  mutable std::atomic<const std::type_info*> runtimeTypeClass_ = nullptr;
   KivObjectAdmin* population_ = nullptr;
   int entityNumber_ = 0;
 };
