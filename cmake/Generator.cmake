@@ -29,10 +29,14 @@ add_custom_target(kivap-generate)
 #
 #   MODELS          the folder of the schema's *.model files
 #   RESOURCES       that of the schema which it builds on, if any
-#   VISITOR         the visitor's name, if the model gives it one
+#   HEADER          the name of the header that hosts include, if the model sets it
+#   VISITOR         the visitor's name, if the model sets it
 #   ENTITY_SOURCES  the number of sources to spread the entity classes over
 function(kivap_add_schema target schema)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "MODELS;RESOURCES;VISITOR;ENTITY_SOURCES" "")
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "MODELS;RESOURCES;HEADER;VISITOR;ENTITY_SOURCES" "")
+  if(NOT ARG_HEADER)
+    set(ARG_HEADER ${schema}.h)
+  endif()
   if(NOT ARG_VISITOR)
     set(ARG_VISITOR ${schema}_Visitor)
   endif()
@@ -43,8 +47,12 @@ function(kivap_add_schema target schema)
     list(APPEND models ${found})
   endforeach()
 
+  # This changes when a model is removed, which none of the remaining ones would show.
+  set(modelList ${CMAKE_CURRENT_BINARY_DIR}/${schema}.models)
+  file(CONFIGURE OUTPUT ${modelList} CONTENT "@models@\n" @ONLY)
+
   set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${schema})
-  set(headers "")
+  set(headers ${output}/include/${target}/${ARG_HEADER})
   set(sources "")
   foreach(stem IN ITEMS ${schema}_Enumerations ${schema}_Selects ${schema}_Factory ${ARG_VISITOR})
     list(APPEND headers ${output}/include/${target}/${stem}.h)
@@ -63,7 +71,7 @@ function(kivap_add_schema target schema)
     BYPRODUCTS ${headers} ${sources}
     COMMAND ${KIVAP_GENERATOR} ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${ARG_RESOURCES}
     COMMAND ${CMAKE_COMMAND} -E touch ${output}/stamp
-    DEPENDS kivap-generator ${KIVAP_GENERATOR} ${models}
+    DEPENDS kivap-generator ${KIVAP_GENERATOR} ${models} ${modelList}
     COMMENT "Generating the classes of ${schema}"
     VERBATIM)
   add_custom_target(kivap-generate-${schema} DEPENDS ${output}/stamp)

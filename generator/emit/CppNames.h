@@ -8,7 +8,7 @@
 
 namespace generator {
 
-/// The attribute's name; the one keyword among them becomes `operator_`.
+/// The attribute's name, with '_' behind if it is taken: `operator_`.
 std::string FieldName(const Attribute& attribute);
 
 /// The qualified names of the classes that the entity's class derives from directly.

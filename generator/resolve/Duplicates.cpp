@@ -53,6 +53,9 @@ void RejectDuplicates(const Model& model) {
   for (const ShortNameDeclaration& shortName : model.shortNames) {
     shortened.Declare(shortName.entityName, shortName.location);
     shortNames.Declare(shortName.shortName, shortName.location);
+    if (shortName.shortName != shortName.entityName) {
+      types.Declare(shortName.shortName, shortName.location);  // A type of that name would hide it.
+    }
   }
 }
 

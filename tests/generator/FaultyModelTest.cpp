@@ -52,6 +52,7 @@ TEST(FaultyModel, IsReportedWithFileLineAndReason) {
       {"select A\n entity B\n type B", "m:3: duplicate member type B, first at m:2"},
       {"enumeration A\n X\n X", "m:3: duplicate item X, first at m:2"},
       {"short A X\nshort B X", "m:2: duplicate short name X, first at m:1"},
+      {"entity A\nshort B A", "m:2: duplicate type A, first at m:1"},
       {"short A X\nshort A Y", "m:2: duplicate short name for A, first at m:1"},
 
       {"entity A : R::BASE\n x KivLink redeclared",
