@@ -5,10 +5,8 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kIncludes = R"(
-#include <KivBase/KivBase.h>
 #include <$library$/$schema$_Enumerations.h>
 #include <$library$/$schema$_Selects.h>
-#include <$library$/Export.h>
 )";
 
 constexpr std::string_view kPreamble = R"(

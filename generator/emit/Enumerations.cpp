@@ -5,8 +5,6 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kHeaderIncludes = R"(
-#include <KivBase/KivBase.h>
-#include <$library$/Export.h>
 
 #include <map>
 #include <string>

@@ -4,11 +4,6 @@
 namespace generator {
 namespace {
 
-constexpr std::string_view kHeaderIncludes = R"(
-#include <KivBase/KivBase.h>
-#include <$library$/Export.h>
-)";
-
 constexpr std::string_view kClass = R"(
 /// Registers the entity types and short names of $schema$. Loading the library creates it.
 class $api$ $factory$ : public KIV_BASE::KivObjectFactory {
@@ -168,8 +163,7 @@ void EmitFactory(const Schema& schema, SchemaFiles& files) {
     calls += Render("  Init$n$();\n", variables);
     definitions += files.Render(kInit, variables);
   }
-  files.AddHeader("$factory$.h", kHeaderIncludes,
-                  files.Render(kClass, {{"declarations", declarations}}));
+  files.AddHeader("$factory$.h", "", files.Render(kClass, {{"declarations", declarations}}));
   files.AddSource("$factory$.cpp", kSourceIncludes,
                   files.Render(kBodies, {{"calls", calls}, {"definitions", definitions}}));
 }

@@ -8,6 +8,11 @@
 namespace generator {
 namespace {
 
+constexpr std::string_view kCommonIncludes = R"(
+#include <KivBase/KivBase.h>
+#include <$library$/Export.h>
+)";
+
 // The model's folder as "schemas/ap242": no more of the path, so that the output does not depend
 // on where the sources lie.
 std::string ModelFolder(const Schema& schema) {
@@ -31,7 +36,8 @@ std::string SchemaFiles::Render(std::string_view text, Variables more) const {
 
 void SchemaFiles::AddHeader(std::string_view name, std::string_view includes,
                             const std::string& body) {
-  Add("include/$library$/" + std::string(name), "#pragma once\n\n" + InNamespace(includes, body));
+  Add("include/$library$/" + std::string(name),
+      "#pragma once\n\n" + InNamespace(std::string(kCommonIncludes) + Render(includes), body));
 }
 
 void SchemaFiles::AddSource(std::string_view name, std::string_view includes,

@@ -19,7 +19,8 @@ class SchemaFiles {
 
   std::string Render(std::string_view text, Variables more = {}) const;
 
-  /// The name and the `includes` are templates; the `body` goes into the schema's namespace.
+  /// The name and the `includes` are templates; the `body` goes into the schema's namespace. A
+  /// header includes KivBase and the library's export macro without being told.
   void AddHeader(std::string_view name, std::string_view includes, const std::string& body);
   void AddSource(std::string_view name, std::string_view includes, const std::string& body);
   /// Adds only the do-not-edit line to the text. The path is a template.

@@ -3,11 +3,6 @@
 namespace generator {
 namespace {
 
-constexpr std::string_view kHeaderIncludes = R"(
-#include <KivBase/KivBase.h>
-#include <$library$/Export.h>
-)";
-
 constexpr std::string_view kClass = R"(
 class $api$ $name$ : public KIV_BASE::KivSelect {
  public:
@@ -56,7 +51,7 @@ void EmitSelects(const Schema& schema, SchemaFiles& files) {
     }
     classes += files.Render(kClass, {{"name", select.name}, {"tests", tests}});
   }
-  files.AddHeader("$schema$_Selects.h", kHeaderIncludes, classes);
+  files.AddHeader("$schema$_Selects.h", "", classes);
   files.AddSource("$schema$_Selects.cpp", "#include <$library$/$schema$_Selects.h>\n", bodies);
 }
 

@@ -3,11 +3,6 @@
 namespace generator {
 namespace {
 
-constexpr std::string_view kHeaderIncludes = R"(
-#include <$library$/$schema$_Entities.h>
-#include <$library$/Export.h>
-)";
-
 constexpr std::string_view kClass = R"(
 /// Receives the instances of $schema$ through Accept, each in the operation of its own class.
 /// An operation that is not overridden logs "not implemented so far".
@@ -117,7 +112,8 @@ void EmitVisitor(const Schema& schema, SchemaFiles& files) {
   const Variables variables =
       With(schema.resources != nullptr ? DescribeDerivedVisitor(schema) : DescribeRootVisitor(),
            {{"operations", operations}, {"bodies", bodies}});
-  files.AddHeader("$visitor$.h", kHeaderIncludes, files.Render(kClass, variables));
+  files.AddHeader("$visitor$.h", "#include <$library$/$schema$_Entities.h>\n",
+                  files.Render(kClass, variables));
   files.AddSource("$visitor$.cpp", "#include <$library$/$visitor$.h>\n",
                   files.Render(kBodies, variables));
 }
