@@ -27,13 +27,16 @@ add_custom_target(kivap-generate)
 
 # Generates the classes of a schema and compiles them into a library.
 #
-#   MODELS          the folder of the schema's *.model files
-#   RESOURCES       that of the schema which it builds on, if any
-#   HEADER          the name of the header that hosts include, if the model sets it
-#   VISITOR         the visitor's name, if the model sets it
-#   ENTITY_SOURCES  the number of sources to spread the entity classes over
+#   MODELS             the folder of the schema's *.model files
+#   RESOURCES          that of the schema which it builds on, if any; then it gets a utility
+#   HEADER             the name of the header that hosts include, if the model sets it
+#   VISITOR            the visitor's name, if the model sets it
+#   ENTITY_SOURCES     the number of sources to spread the entity classes over
+#   FIRST_TYPE_NUMBER  if the build numbers the types: the number of the first type of all
+#   AFTER              the folders of the schemas whose types come before this one's
 function(kivap_add_schema target schema)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "MODELS;RESOURCES;HEADER;VISITOR;ENTITY_SOURCES" "")
+  cmake_parse_arguments(PARSE_ARGV 2 ARG ""
+    "MODELS;RESOURCES;HEADER;VISITOR;ENTITY_SOURCES;FIRST_TYPE_NUMBER" "AFTER")
   if(NOT ARG_HEADER)
     set(ARG_HEADER ${schema}.h)
   endif()
@@ -41,8 +44,17 @@ function(kivap_add_schema target schema)
     set(ARG_VISITOR ${schema}_Visitor)
   endif()
 
+  # The generator checks that the model agrees on the names of the files, which are needed here.
+  set(options --header ${ARG_HEADER} --visitor ${ARG_VISITOR})
+  if(ARG_FIRST_TYPE_NUMBER)
+    list(APPEND options --first-type-number ${ARG_FIRST_TYPE_NUMBER})
+    foreach(folder IN LISTS ARG_AFTER)
+      list(APPEND options --after ${folder})
+    endforeach()
+  endif()
+
   set(models "")
-  foreach(folder IN ITEMS ${ARG_MODELS} ${ARG_RESOURCES})
+  foreach(folder IN ITEMS ${ARG_MODELS} ${ARG_RESOURCES} ${ARG_AFTER})
     file(GLOB found CONFIGURE_DEPENDS ${folder}/*.model)
     list(APPEND models ${found})
   endforeach()
@@ -54,7 +66,11 @@ function(kivap_add_schema target schema)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${schema})
   set(headers ${output}/include/${target}/${ARG_HEADER})
   set(sources "")
-  foreach(stem IN ITEMS ${schema}_Enumerations ${schema}_Selects ${schema}_Factory ${ARG_VISITOR})
+  set(stems ${schema}_Enumerations ${schema}_Selects ${schema}_Factory ${ARG_VISITOR})
+  if(ARG_RESOURCES)
+    list(APPEND stems ${schema}_Utility)
+  endif()
+  foreach(stem IN LISTS stems)
     list(APPEND headers ${output}/include/${target}/${stem}.h)
     list(APPEND sources ${output}/src/${stem}.cpp)
   endforeach()
@@ -69,7 +85,8 @@ function(kivap_add_schema target schema)
   add_custom_command(
     OUTPUT ${output}/stamp
     BYPRODUCTS ${headers} ${sources}
-    COMMAND ${KIVAP_GENERATOR} ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${ARG_RESOURCES}
+    COMMAND ${KIVAP_GENERATOR}
+      ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${ARG_RESOURCES} ${options}
     COMMAND ${CMAKE_COMMAND} -E touch ${output}/stamp
     DEPENDS kivap-generator ${KIVAP_GENERATOR} ${models} ${modelList}
     COMMENT "Generating the classes of ${schema}"
@@ -85,4 +102,23 @@ function(kivap_add_schema target schema)
   # A generated factory calls the registration loop. It is not exported: each library has its own.
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/library/Registration.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/library)
+endfunction()
+
+# Writes the library's one source with statics that need code to set them up, so that they come
+# to life in the order of the schemas: first the enumerations' name maps, schema by schema, then
+# the factories, which register the schemas. C++ initialises the statics of one source in the order
+# of their definitions and destroys them in reverse, whatever the order of linking.
+function(kivap_add_load_order target)
+  set(includes "")
+  set(nameMaps "")
+  set(factories "")
+  foreach(schema IN LISTS ARGN)
+    string(APPEND includes "#include <${target}/${schema}_Factory.h>\n")
+    string(APPEND nameMaps "#include \"${schema}_NameMaps.inc\"\n")
+    string(APPEND factories "namespace ${schema} {\n"
+      "${schema}_Factory* ${schema}_Factory::instance = GetInstance();\n}\n")
+  endforeach()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/generated/LoadOrder.cpp)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LoadOrder.cpp.in ${source} @ONLY)
+  target_sources(${target} PRIVATE ${source})
 endfunction()

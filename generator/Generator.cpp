@@ -8,14 +8,68 @@
 #include "resolve/Resolver.h"
 
 namespace generator {
+namespace {
+
+void RequireBuildsName(const SchemaDeclaration& schema, const std::string& setting,
+                       const std::string& inModel, const std::string& inBuild) {
+  if (!inBuild.empty() && inModel != inBuild) {
+    throw ModelError(schema.LocationOf(setting), "the " + setting + " is " + inModel +
+                                                     " here, but the build expects " + inBuild);
+  }
+}
+
+void NumberAfterEarlierSchemas(SchemaDeclaration& schema, const Options& options) {
+  if (options.firstTypeNumber == 0) {
+    return;
+  }
+  if (schema.firstTypeNumber != 0) {
+    throw ModelError(schema.LocationOf("first_type_number"),
+                     "the build numbers the types of " + schema.name + "; leave this out");
+  }
+  schema.firstTypeNumber = options.firstTypeNumber;
+  for (const auto& folder : options.earlierModelFolders) {
+    schema.firstTypeNumber += static_cast<int>(ReadModel(LoadModelFiles(folder)).entities.size());
+  }
+}
+
+struct TypeNumbers {
+  explicit TypeNumbers(const Schema& schema)
+      : first(schema.declaration.firstTypeNumber),
+        last(first + static_cast<int>(schema.entities.size()) - 1) {}
+
+  std::string ToString() const { return std::to_string(first) + " to " + std::to_string(last); }
+
+  int first;
+  int last;
+};
+
+void RejectSharedTypeNumbers(const Schema& schema, const Schema& resources) {
+  const TypeNumbers own(schema);
+  const TypeNumbers theirs(resources);
+  if (own.first <= theirs.last && theirs.first <= own.last) {
+    throw ModelError(schema.declaration.location,
+                     "the type numbers of " + schema.declaration.name + ", " + own.ToString() +
+                         ", overlap those of " + resources.declaration.name + ", " +
+                         theirs.ToString());
+  }
+}
+
+}  // namespace
 
 void Generate(const Options& options) {
   std::optional<Schema> resources;
   if (!options.resourcesFolder.empty()) {
     resources = Resolve(ReadModel(LoadModelFiles(options.resourcesFolder)), nullptr);
   }
-  const Schema schema =
-      Resolve(ReadModel(LoadModelFiles(options.modelFolder)), resources ? &*resources : nullptr);
+  Model model = ReadModel(LoadModelFiles(options.modelFolder));
+  RequireBuildsName(model.schema, "header", model.schema.header, options.header);
+  RequireBuildsName(model.schema, "visitor", model.schema.visitor, options.visitor);
+  NumberAfterEarlierSchemas(model.schema, options);
+
+  const Schema schema = Resolve(std::move(model), resources ? &*resources : nullptr);
+  if (resources) {
+    RejectSharedTypeNumbers(schema, *resources);
+  }
   WriteFiles(Emit(schema, options.entitySourceCount), options.outputFolder);
 }
 

@@ -29,9 +29,12 @@ Files Emit(const Schema& schema, int entitySourceCount) {
   EmitFactory(schema, files);
   EmitVisitor(schema, files);
 
-  // A schema that builds on the resources has a utility, which is written by hand.
-  const std::string utility =
-      schema.resources != nullptr ? files.Render("#include <$library$/$schema$_Utility.h>\n") : "";
+  // A schema that builds on the resources has a utility.
+  std::string utility;
+  if (schema.resources != nullptr) {
+    EmitUtility(schema, files);
+    utility = files.Render("#include <$library$/$schema$_Utility.h>\n");
+  }
   files.Add("include/$library$/" + schema.declaration.header,
             files.Render(kMainHeader, {{"utility", utility}}));
   return files.GetFiles();

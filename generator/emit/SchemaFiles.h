@@ -42,5 +42,7 @@ void EmitEntityHeader(const Schema& schema, SchemaFiles& files);
 void EmitEntitySources(const Schema& schema, int sourceCount, SchemaFiles& files);
 void EmitFactory(const Schema& schema, SchemaFiles& files);
 void EmitVisitor(const Schema& schema, SchemaFiles& files);
+/// For a schema that builds on the resources.
+void EmitUtility(const Schema& schema, SchemaFiles& files);
 
 }  // namespace generator

@@ -1,5 +1,6 @@
 #include "emit/Template.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace generator {
@@ -55,6 +56,37 @@ std::string JoinWrapped(const std::vector<std::string>& words, std::size_t colum
     }
   }
   return Join(lines, ",\n" + std::string(column, ' '));
+}
+
+std::string BreakLongLines(std::string_view text) {
+  constexpr std::size_t kWidth = 100;
+  std::istringstream lines{std::string(text)};
+  std::string broken;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t open = line.find('(');
+    if (line.size() > kWidth && open != std::string::npos && open + 1 < line.size()) {
+      const std::size_t indent = line.find_first_not_of(' ');
+      broken += line.substr(0, open + 1) + '\n' + std::string(indent + 4, ' ');
+      line.erase(0, open + 1);
+    }
+    broken += line + '\n';
+  }
+  return broken;
+}
+
+std::string Wrap(std::string_view text, std::string_view prefix) {
+  constexpr std::size_t kWidth = 100;
+  std::istringstream words{std::string(text)};
+  std::string wrapped;
+  std::string line(prefix);
+  for (std::string word; words >> word;) {
+    if (line.size() > prefix.size() && line.size() + 1 + word.size() > kWidth) {
+      wrapped += line + '\n';
+      line = prefix;
+    }
+    line += line.size() > prefix.size() ? " " + word : word;
+  }
+  return wrapped + line + '\n';
 }
 
 }  // namespace generator

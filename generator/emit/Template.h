@@ -24,4 +24,12 @@ std::string Join(const std::vector<std::string>& words, std::string_view separat
 /// Joins with commas and fills lines of 100 columns, on each of which the text starts at `column`.
 std::string JoinWrapped(const std::vector<std::string>& words, std::size_t column);
 
+/// Breaks each line of over 100 columns after its first opening parenthesis and indents the rest
+/// by four more columns, as for a declaration with one parameter.
+std::string BreakLongLines(std::string_view text);
+
+/// Fills lines of 100 columns with the words of the text, each line starting with `prefix` and
+/// ending with a line break: for comments.
+std::string Wrap(std::string_view text, std::string_view prefix);
+
 }  // namespace generator

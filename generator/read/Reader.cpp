@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include "read/Line.h"
 
@@ -34,29 +33,46 @@ SchemaDeclaration ReadSchema(Block& block) {
   schema.name = block.head.TakeUpperCaseName("a schema name");
   schema.header = schema.name + ".h";
   schema.visitor = schema.name + "_Visitor";
-  std::set<std::string> seen;
   for (Line& line : block.body) {
     const std::string setting = Line(line).TakeWord("a schema setting");
-    if (!seen.insert(setting).second) {
+    if (!schema.settings.emplace(setting, line.GetLocation()).second) {
       throw ModelError(line.GetLocation(), "duplicate setting " + setting);
     }
     ReadSetting(line, schema);
-  }
-  if (schema.library.empty() || schema.firstTypeNumber == 0) {
-    throw ModelError(schema.location, "a schema needs a library and a first_type_number");
   }
   return schema;
 }
 
 AttributeDeclaration ReadAttribute(Line& line) {
-  AttributeDeclaration attribute{line.GetLocation(), line.TakeLowerCaseName("an attribute name"),
-                                 line.TakeWord("an attribute class")};
+  AttributeDeclaration attribute{line.GetLocation(),
+                                 line.TakeLowerCaseName("an attribute name"),
+                                 line.TakeWord("an attribute class"),
+                                 AttributeKind::New,
+                                 {}};
   if (line.TakeIf("redeclared")) {
     attribute.kind = AttributeKind::Redeclared;
   } else if (line.TakeIf("inverse")) {
     attribute.kind = AttributeKind::Inverse;
   }
   return attribute;
+}
+
+/// `from ENTITY.attribute order N`, below the inverse attribute that the relation fills.
+RelationDeclaration ReadRelation(Line& line) {
+  RelationDeclaration relation{line.GetLocation(), {}, {}, 0};
+  const std::string forward = line.TakeWord("a forward attribute");
+  const std::size_t dot = forward.find('.');
+  relation.sourceEntity = forward.substr(0, dot);
+  relation.forwardAttribute = dot == std::string::npos ? "" : forward.substr(dot + 1);
+  if (relation.sourceEntity.empty() || relation.forwardAttribute.empty()) {
+    throw ModelError(line.GetLocation(),
+                     "expected a forward attribute as ENTITY.attribute, found '" + forward + "'");
+  }
+  if (!line.TakeIf("order")) {
+    line.FailExpecting("'order'");
+  }
+  relation.order = line.TakeNumber("an order");
+  return relation;
 }
 
 EntityDeclaration ReadEntity(Block& block) {
@@ -68,7 +84,13 @@ EntityDeclaration ReadEntity(Block& block) {
     } while (head.TakeIf(","));
   }
   for (Line& line : block.body) {
-    entity.attributes.push_back(ReadAttribute(line));
+    if (!line.TakeIf("from")) {
+      entity.attributes.push_back(ReadAttribute(line));
+    } else if (entity.attributes.empty()) {
+      throw ModelError(line.GetLocation(), "a relation needs the attribute that it fills above it");
+    } else {
+      entity.attributes.back().relations.push_back(ReadRelation(line));
+    }
   }
   return entity;
 }

@@ -7,6 +7,7 @@
 #include "resolve/Hierarchy.h"
 #include "resolve/MemberTable.h"
 #include "resolve/Names.h"
+#include "resolve/Relations.h"
 
 namespace generator {
 namespace {
@@ -102,6 +103,9 @@ void SortModel(Model& model) {
 }  // namespace
 
 Schema Resolve(Model model, const Schema* resources) {
+  if (model.schema.library.empty() || model.schema.firstTypeNumber == 0) {
+    throw ModelError(model.schema.location, "a schema needs a library and a first_type_number");
+  }
   RejectDuplicates(model);
   if (model.entities.empty()) {
     throw ModelError(model.schema.location, "schema " + model.schema.name + " has no entities");
@@ -115,6 +119,7 @@ Schema Resolve(Model model, const Schema* resources) {
   schema.enumerations = std::move(model.enumerations);
   schema.shortNames = std::move(model.shortNames);
   ResolveEntities(model.entities, schema);
+  schema.relations = ResolveRelations(model.entities, schema);
   return schema;
 }
 

@@ -40,6 +40,15 @@ struct Entity {
   std::vector<const Attribute*> members;   // By index: the explicit ones, then the inverse ones.
 };
 
+/// A relation that the schema's utility resolves: the instances of `source` refer through `forward`
+/// to instances of `target`, and the `inverse` of each gets a link back.
+struct Relation {
+  const Entity* source = nullptr;
+  const Attribute* forward = nullptr;  // A member of `source`, held by it or by an ancestor.
+  const Entity* target = nullptr;
+  const Attribute* inverse = nullptr;  // An attribute of `target` itself.
+};
+
 struct Schema {
   /// Null if the schema has no such entity.
   const Entity* FindEntity(const std::string& name) const;
@@ -52,6 +61,7 @@ struct Schema {
   std::vector<SelectDeclaration> selects;            // In name order.
   std::vector<EnumerationDeclaration> enumerations;  // In name order.
   std::vector<ShortNameDeclaration> shortNames;      // In order of registration.
+  std::vector<Relation> relations;                   // In the order in which they are resolved.
 };
 
 }  // namespace generator

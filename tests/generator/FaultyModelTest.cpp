@@ -62,6 +62,31 @@ TEST(FaultyModel, IsReportedWithFileLineAndReason) {
       {"entity A\n x KivLink\nentity B : A\n x KivLink redeclared\n"
        "entity C : A\n x KivLink redeclared\nentity D : B, C",
        "m:7: D must redeclare x, because both S::B and S::C do"},
+
+      // A relation, under the inverse attribute that it fills. The forward attribute may be
+      // inherited, and the orders count from 1 over the whole schema.
+      {"entity A\n y KivLink\nentity B : A\nentity C\n x KivAggregation inverse\n"
+       " from A.y order 2\n from B.y order 1",
+       "no fault"},
+      {"entity A\n from A.y order 1", "m:2: a relation needs the attribute that it fills above it"},
+      {"entity A\n x KivAggregation inverse\n from A order 1",
+       "m:3: expected a forward attribute as ENTITY.attribute, found 'A'"},
+      {"entity A\n x KivAggregation inverse\n from A.x 1", "m:3: expected 'order', found '1'"},
+      {"entity A\n x KivAggregation inverse\n from B.y order 1", "m:3: unknown entity B"},
+      {"entity A\n x KivAggregation inverse\n from A.y order 1", "m:3: A has no attribute y"},
+      {"entity A\n y KivString\n x KivAggregation inverse\n from A.y order 1",
+       "m:4: forward attribute A.y must be an explicit KivLink or KivAggregation"},
+      {"entity A\n x KivAggregation inverse\n from A.x order 1",
+       "m:3: forward attribute A.x must be an explicit KivLink or KivAggregation"},
+      {"entity A\n y KivLink\n from A.y order 1",
+       "m:3: a relation fills an inverse attribute, and y is not one"},
+      {"entity A\n y KivLink\n x KivAggregation inverse\n from A.y order 1\n from A.y order 2",
+       "m:5: duplicate relation from A.y"},
+      {"entity A\n y KivLink\n x KivAggregation inverse\n from A.y order 1\n"
+       " z KivAggregation inverse\n from A.y order 1",
+       "m:6: duplicate relation order 1, first at m:4"},
+      {"entity A\n y KivLink\n x KivAggregation inverse\n from A.y order 2",
+       "m:4: relation order 2 leaves out 1"},
   };
   for (const auto& [text, fault] : cases) {
     EXPECT_EQ(FaultIn({{"s", kSchema}, {"m", text}}), fault) << text;

@@ -32,7 +32,11 @@ class Output : public testing::Test {
     }
     std::ofstream(root_ / "model/s.model") << "schema S\n library L\n first_type_number 1\n"
                                            << declarations;
-    Generate({root_ / "out", 2, root_ / "model", {}});
+    Options options;
+    options.outputFolder = root_ / "out";
+    options.entitySourceCount = 2;
+    options.modelFolder = root_ / "model";
+    Generate(options);
   }
 
   Paths Touched() const {

@@ -60,6 +60,7 @@ TEST(Reload, TheLibraryIsReallyGoneAndWorksAgainWhenItComesBack) {
     }
     UseTheLibrary();
     EXPECT_EQ(firstRecord->CreateInstance()->ToString(), "#0=DATUM_SYSTEM($,$,$,$,$);");
+    EXPECT_EQ(FindType("DATUM_SYSTEM", "AP242")->GetTypeNumber(), 2255);
 
     Unload(library);
     ASSERT_FALSE(IsLoaded());

@@ -1,5 +1,7 @@
 #include <KivAP/AP242_Factory.h>
 
+#include <map>
+
 #include "support/Support.h"
 
 namespace KIV_BASE {
@@ -36,6 +38,15 @@ TEST(Registration, LoadingRegistersSchemaAfterSchemaInTypeNumberOrder) {
     registered.emplace_back(type->GetSchemaName(), type->GetTypeNumber());
   }
   EXPECT_EQ(registered, expected);
+}
+
+TEST(Registration, NoTwoTypesShareANumber) {
+  std::map<int, std::string> holders;
+  for (const auto* type : KivRuntimeRegistry::GetInstance()->GetEntityRuntimeTypes()) {
+    const auto [holder, isNew] = holders.emplace(type->GetTypeNumber(), type->GetQualifiedName());
+    EXPECT_TRUE(isNew) << type->GetQualifiedName() << " has the number of " << holder->second;
+  }
+  EXPECT_EQ(holders.size(), 188U + 1216U);
 }
 
 TEST(Registration, EachSchemaHasItsShortNamesInItsOwnOrder) {
