@@ -108,6 +108,7 @@ TEST(Text, WhatNoExchangeFileCanHoldIsRefusedAndChangesNothing) {
       {*item, Item(".T."), "KIV_BASE::KivEnumeration cannot take the item '.T." + kNotAKeyword},
       {*item, Item("t"), "KIV_BASE::KivEnumeration cannot take the item 't" + kNotAKeyword},
       {*item, Item("2D"), "KIV_BASE::KivEnumeration cannot take the item '2D" + kNotAKeyword},
+      {*item, Item(nullptr), "KIV_BASE::KivEnumeration cannot take a null item"},
       {*select, Item("A B"), "KIV_BASE::KivSelect cannot take the item 'A B" + kNotAKeyword},
       {*select, TypeName(""), "KIV_BASE::KivSelect cannot take the type name '" + kNotAKeyword},
       {*select, TypeName("Label"),

@@ -17,6 +17,7 @@ class KIVBASE_API KivEnumeration : public KivAttribute {
   ~KivEnumeration() override = default;
 
   void SetKivEnumeration(const std::string& item) override;
+  using KivAttribute::SetKivEnumeration;
   std::string ToString() const override;
   void Accept(KivAttributeVisitor* visitor) override;
   int GetKivEnumeration() const override;

@@ -28,6 +28,7 @@ class KIVBASE_API KivSelect : public KivAttribute {
   void AddValue(KivAttribute* element) override;
   /// Takes any item that a plain KivEnumeration takes.
   void SetKivEnumeration(const std::string& item) override;
+  using KivAttribute::SetKivEnumeration;
   /// Takes a name of the same form as an item.
   void AddKivSelectTypeName(const std::string& typeName) override;
   std::string ToString() const override;
