@@ -4,7 +4,7 @@ set(namespaces
 # A member, a virtual table, type information or a thunk of a class in one of those.
 set(public "_Z(T[VTISC]|T[hv][n0-9_]+)?NK?(${namespaces})")
 # The internal functions and classes of KivBase.
-string(JOIN "|" internal_names ClassName DirectBases IsBinary IsKeyword Refuse
+string(JOIN "|" internal_names AdminNumbers ClassName DirectBases IsBinary IsKeyword Refuse
   RequireEntityNumber RequireKeyword "[A-Za-z]+Notation")
 set(internal "KIV_BASE[0-9]+(${internal_names})")
 
