@@ -27,6 +27,7 @@ $enumerators$
   ~$name$() override;
 
   void SetKivEnumeration(const std::string& item) override;
+  using KIV_BASE::KivAttribute::SetKivEnumeration;
   virtual void SetKivEnumeration(Enumeration value);
 
  protected:

@@ -86,6 +86,21 @@ void ResolveEntities(const std::vector<EntityDeclaration>& declarations, Schema&
   }
 }
 
+// The registry tries a schema's short names before the resources' entity names, so a short name
+// that is the name of a resource entity would make that one unreachable from this schema.
+void RejectHiddenResources(const Model& model, const Schema* resources) {
+  if (resources == nullptr) {
+    return;
+  }
+  for (const ShortNameDeclaration& shortName : model.shortNames) {
+    const Entity* hidden = resources->FindEntity(shortName.shortName);
+    if (hidden != nullptr && shortName.shortName != shortName.entityName) {
+      throw ModelError(shortName.location, "short name " + shortName.shortName + " would hide " +
+                                               hidden->QualifiedName());
+    }
+  }
+}
+
 void SortModel(Model& model) {
   const auto byName = [](const auto& a, const auto& b) { return InNameOrder(a.name, b.name); };
   std::ranges::sort(model.entities, byName);
@@ -107,6 +122,7 @@ Schema Resolve(Model model, const Schema* resources) {
     throw ModelError(model.schema.location, "a schema needs a library and a first_type_number");
   }
   RejectDuplicates(model);
+  RejectHiddenResources(model, resources);
   if (model.entities.empty()) {
     throw ModelError(model.schema.location, "schema " + model.schema.name + " has no entities");
   }

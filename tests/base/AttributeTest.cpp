@@ -132,7 +132,7 @@ TEST(Attribute, RefusalNamesWhatIsAtFault) {
 }
 
 TEST(Link, HoldsEitherANumberOrABinaryValueWithoutLoss) {
-  const std::string binary("0\0\xFF", 3);
+  const std::string binary = "30123456789ABCDEF";  // Too long for a string's own buffer.
   KivLink link(5);
   link.SetKivString(binary);
   KivLink assigned;

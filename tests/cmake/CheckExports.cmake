@@ -3,7 +3,10 @@ set(namespaces
   "8AP203_E2|5AP242|17AUTOMOTIVE_DESIGN|21CONFIG_CONTROL_DESIGN|11STEP_IR_AIC|8KIV_BASE")
 # A member, a virtual table, type information or a thunk of a class in one of those.
 set(public "_Z(T[VTISC]|T[hv][n0-9_]+)?NK?(${namespaces})")
-set(internal "KIV_BASE[0-9]+(ClassName|DirectBases|Refuse|[A-Za-z]+Notation|RequireEntityNumber)")
+# The internal functions and classes of KivBase.
+string(JOIN "|" internal_names AdminNumbers ClassName DirectBases IsBinary IsKeyword Refuse
+  RequireEntityNumber RequireKeyword "[A-Za-z]+Notation")
+set(internal "KIV_BASE[0-9]+(${internal_names})")
 
 foreach(library IN LISTS LIBRARIES)
   if(library MATCHES "\\.dll$")

@@ -54,6 +54,8 @@ TEST(FaultyModel, IsReportedWithFileLineAndReason) {
       {"short A X\nshort B X", "m:2: duplicate short name X, first at m:1"},
       {"entity A\nshort B A", "m:2: duplicate type A, first at m:1"},
       {"short A X\nshort A Y", "m:2: duplicate short name for A, first at m:1"},
+      {"short A BASE", "m:1: short name BASE would hide R::BASE"},
+      {"entity A\nshort BASE BASE", "no fault"},  // Short for itself, it hides nothing.
 
       {"entity A : R::BASE\n x KivLink redeclared",
        "m:2: no ancestor has an explicit attribute x to redeclare"},

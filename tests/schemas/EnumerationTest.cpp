@@ -53,6 +53,46 @@ TEST(Enumeration, IsSetByItemOrByValue) {
   EXPECT_EQ(offset->ToString(), "#0=COORDINATED_UNIVERSAL_TIME_OFFSET($,$,.AHEAD.);");
 }
 
+template <typename Attribute>
+concept TakesItemNames = requires(Attribute& attribute, const std::string& item) {
+  attribute.SetKivEnumeration("T");
+  attribute.SetKivEnumeration(item);
+};
+
+template <typename Attribute>
+concept TakesZero = requires(Attribute& attribute) {
+  attribute.SetKivEnumeration(0);
+};
+
+template <typename Attribute>
+concept TakesNullptr = requires(Attribute& attribute) {
+  attribute.SetKivEnumeration(nullptr);
+};
+
+// A literal 0 or nullptr would be taken for a null item name, so neither is to compile.
+template <typename Attribute>
+constexpr bool kTakesItemNamesOnly =
+    TakesItemNames<Attribute> && !TakesZero<Attribute> && !TakesNullptr<Attribute>;
+
+static_assert(kTakesItemNamesOnly<KIV_BASE::KivAttribute>);
+static_assert(kTakesItemNamesOnly<KIV_BASE::KivString>);
+static_assert(kTakesItemNamesOnly<KIV_BASE::KivBoolean>);
+static_assert(kTakesItemNamesOnly<KIV_BASE::KivLogical>);
+static_assert(kTakesItemNamesOnly<KIV_BASE::KivEnumeration>);
+static_assert(kTakesItemNamesOnly<KIV_BASE::KivSelect>);
+static_assert(kTakesItemNamesOnly<CONFIG_CONTROL_DESIGN::AHEAD_OR_BEHIND>);
+static_assert(kTakesItemNamesOnly<AP242::DATUM_SYSTEM_OR_REFERENCE>);
+
+TEST(Enumeration, RefusesANullItemNameAndKeepsItsValue) {
+  CONFIG_CONTROL_DESIGN::AHEAD_OR_BEHIND sense;
+  sense.SetKivEnumeration("BEHIND");
+  const char* const none = nullptr;
+
+  EXPECT_EQ(Refusal([&] { sense.SetKivEnumeration(none); }),
+            "CONFIG_CONTROL_DESIGN::AHEAD_OR_BEHIND cannot take a null item");
+  EXPECT_EQ(sense.GetKivEnumeration(), 1);
+}
+
 TEST(Enumeration, RefusesWhatItLacksAndKeepsItsValue) {
   using AUTOMOTIVE_DESIGN::INTERPOLATION_TYPE;
   INTERPOLATION_TYPE type;

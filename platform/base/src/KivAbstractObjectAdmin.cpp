@@ -1,17 +1,15 @@
 #include <KivBase/KivAbstractObjectAdmin.h>
 
-#include <atomic>
+#include "AdminNumbers.h"
 
 namespace KIV_BASE {
-namespace {
 
-std::atomic<unsigned> lastAdminNumber = 0;
+KivAbstractObjectAdmin::KivAbstractObjectAdmin() : adminNumber_(AdminNumbers::OfProcess().Take()) {}
 
-}  // namespace
-
-KivAbstractObjectAdmin::KivAbstractObjectAdmin() : adminNumber_(++lastAdminNumber) {}
-
-KivAbstractObjectAdmin::~KivAbstractObjectAdmin() = default;
+// KivObjectAdmin has closed the instance lists by now, so the number is free again.
+KivAbstractObjectAdmin::~KivAbstractObjectAdmin() {
+  AdminNumbers::OfProcess().GiveBack(adminNumber_);
+}
 
 unsigned KivAbstractObjectAdmin::GetAdminNumber() const {
   return adminNumber_;

@@ -47,6 +47,13 @@ void KivAttribute::SetKivEnumeration(const std::string& item) {
   Refuse(*this, "cannot hold the item " + item);
 }
 
+void KivAttribute::SetKivEnumeration(const char* item) {
+  if (item == nullptr) {
+    Refuse(*this, "cannot take a null item");
+  }
+  SetKivEnumeration(std::string(item));
+}
+
 void KivAttribute::AddKivSelectTypeName(const std::string& typeName) {
   Refuse(*this, "is no select and cannot take the type name " + typeName);
 }

@@ -50,7 +50,9 @@ std::unique_ptr<KivAttribute> KivEnumeration::Clone() const {
 
 void KivEnumeration::SetKivEnumeration(const std::string& item,
                                        const std::map<std::string, int>* nameMap) {
-  if (nameMap != nullptr && !nameMap->contains(item)) {
+  if (nameMap == nullptr) {
+    RequireKeyword(*this, "item", item);
+  } else if (!nameMap->contains(item)) {
     Refuse(*this, "has no item " + item);
   }
   item_ = item;

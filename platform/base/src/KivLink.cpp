@@ -22,6 +22,10 @@ KivLink& KivLink::operator=(const KivLink& other) {
 }
 
 void KivLink::SetKivString(const std::string& binary) {
+  if (!IsBinary(binary)) {
+    Refuse(*this, "cannot take the BINARY value '" + binary +
+                      "', which is no digit 0 to 3 followed by upper-case hexadecimal digits");
+  }
   binary_ = std::make_unique<std::string>(binary);
   entityNumber_ = 0;
   MarkProvided();
@@ -38,7 +42,7 @@ std::string KivLink::ToString() const {
   if (!HasValue()) {
     return KivAttribute::ToString();
   }
-  return binary_ ? QuotedNotation(*binary_, '"') : '#' + std::to_string(entityNumber_);
+  return binary_ ? '"' + *binary_ + '"' : '#' + std::to_string(entityNumber_);
 }
 
 int KivLink::GetKivLink() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Misuse.h"
+
 namespace KIV_BASE {
 namespace {
 
@@ -59,12 +61,14 @@ void KivSelect::AddValue(KivAttribute* element) {
 }
 
 void KivSelect::SetKivEnumeration(const std::string& item) {
+  RequireKeyword(*this, "item", item);  // Before the enumeration would, so as to name the select.
   auto enumeration = std::make_unique<KivEnumeration>();
   enumeration->SetKivEnumeration(item);
   Hold(std::move(enumeration));
 }
 
 void KivSelect::AddKivSelectTypeName(const std::string& typeName) {
+  RequireKeyword(*this, "type name", typeName);
   typeNames_.push_back(typeName);
 }
 

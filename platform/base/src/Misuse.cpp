@@ -5,11 +5,20 @@
 #include <stdexcept>
 
 #include "ClassName.h"
+#include "Notation.h"
 
 namespace KIV_BASE {
 
 void Refuse(const KivAttribute& attribute, const std::string& complaint) {
   throw std::invalid_argument(ClassName(typeid(attribute)) + " " + complaint);
+}
+
+void RequireKeyword(const KivAttribute& attribute, const std::string& what,
+                    const std::string& text) {
+  if (!IsKeyword(text)) {
+    Refuse(attribute,
+           "cannot take the " + what + " '" + text + "', which is no upper-case keyword");
+  }
 }
 
 void RequireEntityNumber(int entityNumber) {

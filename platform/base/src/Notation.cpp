@@ -6,6 +6,29 @@
 #include <string_view>
 
 namespace KIV_BASE {
+namespace {
+
+constexpr std::string_view kKeywordCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+bool IsDigit(char character) {
+  return character >= '0' && character <= '9';
+}
+
+bool ConsistsOf(std::string_view text, std::string_view characters) {
+  return text.find_first_not_of(characters) == std::string_view::npos;
+}
+
+}  // namespace
+
+bool IsKeyword(std::string_view text) {
+  return !text.empty() && !IsDigit(text.front()) && ConsistsOf(text, kKeywordCharacters);
+}
+
+bool IsBinary(std::string_view text) {
+  return !text.empty() && text.front() >= '0' && text.front() <= '3' &&
+         ConsistsOf(text.substr(1), kHexDigits);
+}
 
 std::string RealNotation(double value) {
   std::array<char, 32> buffer{};  // The longest double takes 24.
@@ -19,7 +42,6 @@ std::string RealNotation(double value) {
 }
 
 std::string QuotedNotation(const std::string& text, char quote) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string quoted(1, quote);
   for (const char character : text) {
     const auto code = static_cast<unsigned char>(character);

@@ -15,8 +15,8 @@ class KIVBASE_API KivAbstractObjectAdmin {
 
   /// The instance with that entity number, or null.
   virtual KivEntity* GetEntityByNumber(int entityNumber) const = 0;
-  /// The number, unique in the process, under which the registration records keep this
-  /// population's instance lists.
+  /// The number under which the registration records keep this population's instance lists. No
+  /// other population of the process has it while this one lives; a later one may.
   virtual unsigned GetAdminNumber() const;
 
  protected:

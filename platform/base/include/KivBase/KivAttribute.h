@@ -2,6 +2,7 @@
 
 #include <KivBase/Export.h>
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ class KIVBASE_API KivAttribute {
   virtual void AddValue(KivAttribute* element);
   /// Takes an item name in upper case and without full stops: "AHEAD", "T".
   virtual void SetKivEnumeration(const std::string& item);
+  /// The same, for a C string. Refuses a null pointer.
+  void SetKivEnumeration(const char* item);
+  // A literal 0 or nullptr would otherwise be taken for a name. A class that overrides the
+  // operation above brings these back with `using KivAttribute::SetKivEnumeration`.
+  void SetKivEnumeration(int) = delete;
+  void SetKivEnumeration(std::nullptr_t) = delete;
   virtual void AddKivSelectTypeName(const std::string& typeName);
 
   /// The value in the notation of ISO 10303-21.

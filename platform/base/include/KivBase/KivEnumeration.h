@@ -7,7 +7,8 @@
 namespace KIV_BASE {
 
 /// An item of an enumeration type. A derived class supplies the type's items as a name map; a
-/// plain KivEnumeration has none, so it takes any item and knows no value for it.
+/// plain KivEnumeration has none, so it takes any item that an exchange file can hold (an
+/// upper-case letter or '_', then upper-case letters, digits or '_') and knows no value for it.
 class KIVBASE_API KivEnumeration : public KivAttribute {
  public:
   KivEnumeration() = default;
@@ -16,6 +17,7 @@ class KIVBASE_API KivEnumeration : public KivAttribute {
   ~KivEnumeration() override = default;
 
   void SetKivEnumeration(const std::string& item) override;
+  using KivAttribute::SetKivEnumeration;
   std::string ToString() const override;
   void Accept(KivAttributeVisitor* visitor) override;
   int GetKivEnumeration() const override;

@@ -7,7 +7,9 @@ namespace KIV_BASE {
 /// A reference to an instance by its entity number (1 or more). The instance need not exist yet.
 ///
 /// BINARY attributes are of this class too. SetKivString stores the digits of the value as an
-/// exchange file has them between the double quotes ("0FF"), and GetKivString gives them back.
+/// exchange file has them between the double quotes ("0FF"), and GetKivString gives them back:
+/// a digit 0 to 3 that counts the bits left unused, then hexadecimal digits in upper case, as that
+/// notation writes them. Anything else is refused.
 class KIVBASE_API KivLink : public KivAttribute {
  public:
   KivLink() = default;

@@ -26,8 +26,10 @@ class KIVBASE_API KivSelect : public KivAttribute {
   void SetKivLink(int entityNumber) override;
   /// Appends to the aggregate held; any other value is replaced by an aggregate.
   void AddValue(KivAttribute* element) override;
-  /// Takes any item.
+  /// Takes any item that a plain KivEnumeration takes.
   void SetKivEnumeration(const std::string& item) override;
+  using KivAttribute::SetKivEnumeration;
+  /// Takes a name of the same form as an item.
   void AddKivSelectTypeName(const std::string& typeName) override;
   std::string ToString() const override;
   double GetKivReal() const override;

@@ -28,6 +28,7 @@ class KIVBASE_API KivTruthValue : public KivAttribute {
 class KIVBASE_API KivBoolean : public KivTruthValue {
  public:
   void SetKivEnumeration(const std::string& item) override;
+  using KivAttribute::SetKivEnumeration;
   void Accept(KivAttributeVisitor* visitor) override;
   std::unique_ptr<KivAttribute> Clone() const override;
 
@@ -38,6 +39,7 @@ class KIVBASE_API KivBoolean : public KivTruthValue {
 class KIVBASE_API KivLogical : public KivTruthValue {
  public:
   void SetKivEnumeration(const std::string& item) override;
+  using KivAttribute::SetKivEnumeration;
   void Accept(KivAttributeVisitor* visitor) override;
   std::unique_ptr<KivAttribute> Clone() const override;
 
