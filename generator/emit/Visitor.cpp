@@ -3,6 +3,9 @@
 namespace generator {
 namespace {
 
+// The Visit operations are declared first, the two overrides of KivEntityVisitor after them.
+// Where KivEntityVisitor becomes the primary base, as it does in the Itanium ABI because it has no
+// data, those two still lead the class's table of virtual operations.
 constexpr std::string_view kClass = R"(
 /// Receives the instances of $schema$ through Accept, each in the operation of its own class.
 /// An operation that is not overridden logs "not implemented so far".
@@ -13,11 +16,11 @@ $population_comment$
   explicit $visitor$(KIV_BASE::KivAbstractObjectAdmin* population);
   $visitor$(const $visitor$& other);
   $visitor$& operator=(const $visitor$& other);
-  ~$visitor$() override;
-
-  void VisitKivExternalMappingEntity(KIV_BASE::KivExternalMappingEntity* entity) override;
 
 $operations$
+
+  ~$visitor$() override;
+  void VisitKivExternalMappingEntity(KIV_BASE::KivExternalMappingEntity* entity) override;
 $rest$
 };
 
