@@ -19,8 +19,7 @@ class $factory$;
 
 constexpr std::string_view kClass = R"(
 $comment$
-class $api$ $name$
-    : public virtual $bases$ {
+class $api$ $name$$bases$ {
 $table$
  public:
 $fields$
@@ -88,6 +87,14 @@ std::string Comment(const Entity& entity) {
   return comment;
 }
 
+std::string Bases(const Entity& entity, const SchemaFiles& files) {
+  std::vector<std::string> bases;
+  for (const std::string& base : DirectBases(entity)) {
+    bases.push_back("public virtual " + base);
+  }
+  return BaseClause(files.Render("class $api$ $name$", {{"name", entity.name}}), bases);
+}
+
 std::string Fields(const Entity& entity) {
   std::string fields;
   for (const Attribute& attribute : entity.attributes) {
@@ -108,12 +115,11 @@ std::string Table(const Entity& entity) {
 void EmitEntityHeader(const Schema& schema, SchemaFiles& files) {
   std::string classes = files.Render(kPreamble);
   for (const Entity* entity : schema.definitionOrder) {
-    classes +=
-        files.Render(kClass, {{"name", entity->name},
-                              {"comment", Comment(*entity)},
-                              {"bases", Join(DirectBases(*entity), ",\n      public virtual ")},
-                              {"table", Table(*entity)},
-                              {"fields", Fields(*entity)}});
+    classes += files.Render(kClass, {{"name", entity->name},
+                                     {"comment", Comment(*entity)},
+                                     {"bases", Bases(*entity, files)},
+                                     {"table", Table(*entity)},
+                                     {"fields", Fields(*entity)}});
   }
   files.AddHeader("$schema$_Entities.h", std::string(kIncludes) + ResourcesInclude(schema),
                   classes);

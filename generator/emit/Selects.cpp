@@ -4,7 +4,7 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kClass = R"(
-class $api$ $name$ : public KIV_BASE::KivSelect {
+class $api$ $name$$base_clause$ {
  public:
   $name$();
   $name$(const $name$& other);
@@ -49,7 +49,11 @@ void EmitSelects(const Schema& schema, SchemaFiles& files) {
       tests += Render(kTestDeclaration, variables);
       bodies += Render(kTestBody, variables);
     }
-    classes += files.Render(kClass, {{"name", select.name}, {"tests", tests}});
+    const std::string head = files.Render("class $api$ $name$", {{"name", select.name}});
+    classes +=
+        files.Render(kClass, {{"name", select.name},
+                              {"base_clause", BaseClause(head, {"public KIV_BASE::KivSelect"})},
+                              {"tests", tests}});
   }
   files.AddHeader("$schema$_Selects.h", "", classes);
   files.AddSource("$schema$_Selects.cpp", "#include <$library$/$schema$_Selects.h>\n", bodies);

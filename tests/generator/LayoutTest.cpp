@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "emit/Template.h"
+
+namespace generator {
+namespace {
+
+std::string Name(std::size_t length) {
+  std::string name(length, 'X');
+  return name;
+}
+
+std::string Spaces(std::size_t count) {
+  std::string spaces(count, ' ');
+  return spaces;
+}
+
+TEST(Layout, BasesStayBesideTheClassWhileTheyFit) {
+  const std::vector<std::string> two = {"public virtual A", "public virtual B"};
+  struct Case {
+    std::string head;
+    std::vector<std::string> bases;
+    std::string clause;
+  };
+  // `head : public virtual A, public virtual B {` has 39 columns besides the head.
+  const Case cases[] = {
+      {Name(61), two, " : public virtual A, public virtual B"},
+      {Name(62), two, " : public virtual A,\n" + Spaces(65) + "public virtual B"},
+      {Name(79), two, " : public virtual A,\n" + Spaces(82) + "public virtual B"},
+      {Name(80), two, "\n    : public virtual A,\n      public virtual B"},
+      {Name(90), {"public virtual A"}, "\n    : public virtual A"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BaseClause(c.head, c.bases), c.clause) << c.head.size();
+  }
+}
+
+TEST(Layout, ALongDeclarationBreaksAfterTheParenthesisOfItsName) {
+  const std::string visit = "  virtual void Visit" + Name(80);
+  const std::string full = Name(98) + "()";
+  const std::pair<std::string, std::string> cases[] = {
+      {visit + "(S::T* entity);\n", visit + "(\n      S::T* entity);\n"},
+      {"a\n" + visit + "(T* e) {\nb", "a\n" + visit + "(\n      T* e) {\nb"},
+      {Name(96) + "(e);", Name(96) + "(e);"},
+      {"/// " + visit + "(T* entity)", "/// " + visit + "(T* entity)"},
+      {"  if (" + full + ") {", "  if (" + full + ") {"},
+      {full + " = default;", full + " = default;"},
+  };
+  for (const auto& [text, wrapped] : cases) {
+    EXPECT_EQ(WrapLongLines(text), wrapped);
+  }
+}
+
+TEST(Layout, IncludesAreSortedWithinEachRun) {
+  EXPECT_EQ(SortIncludes("#include <b.h>\n#include <a.h>\n\n#include <d>\n#include <c>\nint x;\n"),
+            "#include <a.h>\n#include <b.h>\n\n#include <c>\n#include <d>\nint x;\n");
+}
+
+}  // namespace
+}  // namespace generator
