@@ -13,7 +13,8 @@ constexpr std::string_view kPreamble = R"(
 class $factory$;
 
 // The comment above a class lists its attributes by GetMember index: the name, the attribute class
-// and, unless it is the class itself, the ancestor whose data member holds the value.
+// and, unless it is the class itself, the ancestor whose data member holds the value. Where a row
+// would be too wide, that ancestor stands on the line below.
 
 )";
 
@@ -79,9 +80,16 @@ std::string Comment(const Entity& entity) {
       notes.emplace_back("redeclared");
     }
     std::string line = "/// " + Padded(std::to_string(index++), 3) +
-                       Padded(member->name, nameWidth + 2) +
-                       Padded(BareClass(*member), classWidth + 2) + Join(notes, ", ");
-    line.erase(line.find_last_not_of(' ') + 1);
+                       Padded(member->name, nameWidth + 2) + Padded(BareClass(*member), classWidth);
+    const std::string note = Join(notes, ", ");
+    if (note.empty()) {
+      line.erase(line.find_last_not_of(' ') + 1);
+    } else if (line.size() + 2 + note.size() <= kColumns) {
+      line += "  " + note;
+    } else {
+      line.erase(line.find_last_not_of(' ') + 1);
+      line += "\n///      " + note;
+    }
     comment += line + '\n';
   }
   return comment;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "emit/Emitter.h"
 #include "emit/Template.h"
+#include "read/Reader.h"
+#include "resolve/Resolver.h"
 
 namespace generator {
 namespace {
@@ -13,6 +16,14 @@ std::string Name(std::size_t length) {
 std::string Spaces(std::size_t count) {
   std::string spaces(count, ' ');
   return spaces;
+}
+
+std::string Header(const std::string& declarations, const std::string& name) {
+  const Files files = Emit(
+      Resolve(ReadModel({{"m", "schema S\n library L\n first_type_number 1\n" + declarations}}),
+              nullptr),
+      1);
+  return files.at("include/L/" + name);
 }
 
 TEST(Layout, BasesStayBesideTheClassWhileTheyFit) {
@@ -54,6 +65,21 @@ TEST(Layout, ALongDeclarationBreaksAfterTheParenthesisOfItsName) {
 TEST(Layout, IncludesAreSortedWithinEachRun) {
   EXPECT_EQ(SortIncludes("#include <b.h>\n#include <a.h>\n\n#include <d>\n#include <c>\nint x;\n"),
             "#include <a.h>\n#include <b.h>\n\n#include <c>\n#include <d>\nint x;\n");
+}
+
+TEST(Layout, AMemberRowTooWideForTheLineHasItsAncestorBelow) {
+  const std::string ancestor = "A" + Name(50);
+  const std::string attribute = "long_name_of_an_attribute_in_the_ancestor";
+  const std::string header =
+      Header("entity " + ancestor + "\n " + attribute + " KivString\nentity B : " + ancestor +
+                 "\n b KivLink\nentity C : B\n",
+             "S_Entities.h");
+
+  const std::string ofB = "/// 0  " + attribute + "  KivString\n///      in S::" + ancestor +
+                          "\n/// 1  b" + Spaces(42) + "KivLink\nclass L_API B";
+  const std::string ofC = "/// 1  b" + Spaces(42) + "KivLink    in S::B\nclass L_API C";
+  EXPECT_NE(header.find(ofB), std::string::npos) << header;
+  EXPECT_NE(header.find(ofC), std::string::npos) << header;
 }
 
 }  // namespace
