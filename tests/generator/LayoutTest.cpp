@@ -82,5 +82,24 @@ TEST(Layout, AMemberRowTooWideForTheLineHasItsAncestorBelow) {
   EXPECT_NE(header.find(ofC), std::string::npos) << header;
 }
 
+TEST(Layout, ASelectTellsWhichMembershipTestsTakeAPopulation) {
+  const std::string header = Header(
+      "entity E\nselect T\nselect MIXED\n entity E\n type T\nselect ENTITIES\n entity E\n"
+      "select TYPES\n type T\n",
+      "S_Selects.h");
+  const char* comments[] = {
+      "/// The membership tests of entity types take a population, in which the held link is "
+      "looked up\n/// for the instance's type; the others take none.\nclass L_API MIXED ",
+      "/// All membership tests are of entity types and take a population, in which the held link "
+      "is\n/// looked up for the instance's type.\nclass L_API ENTITIES ",
+      "/// No membership test is of an entity type, so none takes a population.\n"
+      "class L_API TYPES ",
+      "/// Has no membership tests.\nclass L_API T ",
+  };
+  for (const char* comment : comments) {
+    EXPECT_NE(header.find(comment), std::string::npos) << comment;
+  }
+}
+
 }  // namespace
 }  // namespace generator
