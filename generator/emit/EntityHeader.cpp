@@ -13,14 +13,14 @@ constexpr std::string_view kPreamble = R"(
 class $factory$;
 
 // The comment above a class lists its attributes by GetMember index: the name, the attribute class
-// and, unless it is the class itself, the ancestor whose data member holds the value.
+// and, unless it is the class itself, the ancestor whose data member holds the value. Where a row
+// would be too wide, that ancestor stands on the line below.
 
 )";
 
 constexpr std::string_view kClass = R"(
 $comment$
-class $api$ $name$
-    : public virtual $bases$ {
+class $api$ $name$$bases$ {
 $table$
  public:
 $fields$
@@ -80,12 +80,27 @@ std::string Comment(const Entity& entity) {
       notes.emplace_back("redeclared");
     }
     std::string line = "/// " + Padded(std::to_string(index++), 3) +
-                       Padded(member->name, nameWidth + 2) +
-                       Padded(BareClass(*member), classWidth + 2) + Join(notes, ", ");
-    line.erase(line.find_last_not_of(' ') + 1);
+                       Padded(member->name, nameWidth + 2) + Padded(BareClass(*member), classWidth);
+    const std::string note = Join(notes, ", ");
+    if (note.empty()) {
+      line.erase(line.find_last_not_of(' ') + 1);
+    } else if (line.size() + 2 + note.size() <= kColumns) {
+      line += "  " + note;
+    } else {
+      line.erase(line.find_last_not_of(' ') + 1);
+      line += "\n///      " + note;
+    }
     comment += line + '\n';
   }
   return comment;
+}
+
+std::string Bases(const Entity& entity, const SchemaFiles& files) {
+  std::vector<std::string> bases;
+  for (const std::string& base : DirectBases(entity)) {
+    bases.push_back("public virtual " + base);
+  }
+  return BaseClause(files.Render("class $api$ $name$", {{"name", entity.name}}), bases);
 }
 
 std::string Fields(const Entity& entity) {
@@ -108,12 +123,11 @@ std::string Table(const Entity& entity) {
 void EmitEntityHeader(const Schema& schema, SchemaFiles& files) {
   std::string classes = files.Render(kPreamble);
   for (const Entity* entity : schema.definitionOrder) {
-    classes +=
-        files.Render(kClass, {{"name", entity->name},
-                              {"comment", Comment(*entity)},
-                              {"bases", Join(DirectBases(*entity), ",\n      public virtual ")},
-                              {"table", Table(*entity)},
-                              {"fields", Fields(*entity)}});
+    classes += files.Render(kClass, {{"name", entity->name},
+                                     {"comment", Comment(*entity)},
+                                     {"bases", Bases(*entity, files)},
+                                     {"table", Table(*entity)},
+                                     {"fields", Fields(*entity)}});
   }
   files.AddHeader("$schema$_Entities.h", std::string(kIncludes) + ResourcesInclude(schema),
                   classes);

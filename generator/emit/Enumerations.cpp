@@ -15,6 +15,7 @@ constexpr std::string_view kEnumerator = "    e_$item$ = $value$,\n";
 constexpr std::string_view kInsert = "  $map$.emplace(\"$item$\", e_$item$);\n";
 
 constexpr std::string_view kClass = R"(
+/// An attribute that holds one of the items below, set by name or by value.
 class $api$ $name$ : public KIV_BASE::KivEnumeration {
  public:
   enum Enumeration : int {

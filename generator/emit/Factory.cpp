@@ -5,7 +5,8 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kClass = R"(
-/// Registers the entity types and short names of $schema$. Loading the library creates it.
+/// Registers the entity types and short names of $schema$.
+/// Loading the library creates it.
 class $api$ $factory$ : public KIV_BASE::KivObjectFactory {
  public:
   static $factory$* GetInstance();

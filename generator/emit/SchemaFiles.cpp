@@ -46,8 +46,8 @@ void SchemaFiles::AddSource(std::string_view name, std::string_view includes,
 }
 
 void SchemaFiles::Add(std::string_view path, const std::string& text) {
-  files_[Render(path)] =
-      Render("// Generated from the models in $model_folder$. Do not edit.\n") + text;
+  files_[Render(path)] = Render("// Generated from the models in $model_folder$. Do not edit.\n") +
+                         WrapLongLines(SortIncludes(text));
 }
 
 std::string SchemaFiles::InNamespace(std::string_view includes, const std::string& body) const {

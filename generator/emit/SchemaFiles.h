@@ -23,7 +23,8 @@ class SchemaFiles {
   /// header includes KivBase and the library's export macro without being told.
   void AddHeader(std::string_view name, std::string_view includes, const std::string& body);
   void AddSource(std::string_view name, std::string_view includes, const std::string& body);
-  /// Adds only the do-not-edit line to the text. The path is a template.
+  /// Adds only the do-not-edit line to the text, sorts its includes and wraps its long lines. The
+  /// path is a template.
   void Add(std::string_view path, const std::string& text);
 
   const Files& GetFiles() const { return files_; }

@@ -4,7 +4,8 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kClass = R"(
-class $api$ $name$ : public KIV_BASE::KivSelect {
+$comment$
+class $api$ $name$$base_clause$ {
  public:
   $name$();
   $name$(const $name$& other);
@@ -32,6 +33,40 @@ bool $name$::Is$member$($parameter$) {
 
 )";
 
+// The comments tell which membership tests take a population. A select holds an entity instance
+// as a link, and only the population knows the type of the instance that it stands for.
+constexpr std::string_view kMixedComment = R"(
+/// The membership tests of entity types take a population, in which the held link is looked up
+/// for the instance's type; the others take none.
+)";
+
+constexpr std::string_view kEntitiesComment = R"(
+/// All membership tests are of entity types and take a population, in which the held link is
+/// looked up for the instance's type.
+)";
+
+constexpr std::string_view kNoEntitiesComment = R"(
+/// No membership test is of an entity type, so none takes a population.
+)";
+
+constexpr std::string_view kNoTestsComment = R"(
+/// Has no membership tests.
+)";
+
+std::string_view Comment(const SelectDeclaration& select) {
+  std::size_t entities = 0;
+  for (const SelectMember& member : select.members) {
+    entities += member.isEntity ? 1 : 0;
+  }
+  if (select.members.empty()) {
+    return kNoTestsComment;
+  }
+  if (entities == 0) {
+    return kNoEntitiesComment;
+  }
+  return entities == select.members.size() ? kEntitiesComment : kMixedComment;
+}
+
 }  // namespace
 
 void EmitSelects(const Schema& schema, SchemaFiles& files) {
@@ -49,7 +84,12 @@ void EmitSelects(const Schema& schema, SchemaFiles& files) {
       tests += Render(kTestDeclaration, variables);
       bodies += Render(kTestBody, variables);
     }
-    classes += files.Render(kClass, {{"name", select.name}, {"tests", tests}});
+    const std::string head = files.Render("class $api$ $name$", {{"name", select.name}});
+    classes +=
+        files.Render(kClass, {{"name", select.name},
+                              {"comment", Render(Comment(select), {})},
+                              {"base_clause", BaseClause(head, {"public KIV_BASE::KivSelect"})},
+                              {"tests", tests}});
   }
   files.AddHeader("$schema$_Selects.h", "", classes);
   files.AddSource("$schema$_Selects.cpp", "#include <$library$/$schema$_Selects.h>\n", bodies);

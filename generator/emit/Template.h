@@ -9,6 +9,9 @@ namespace generator {
 
 using Variables = std::map<std::string, std::string, std::less<>>;
 
+/// The width of the project's lines, which the generated ones keep to as well.
+constexpr std::size_t kColumns = 100;
+
 /// Replaces each `$name$` in the text. An unknown name throws std::logic_error.
 ///
 /// So that a raw string can look like its output, a line break at the very start is dropped, and a
@@ -24,9 +27,18 @@ std::string Join(const std::vector<std::string>& words, std::string_view separat
 /// Joins with commas and fills lines of 100 columns, on each of which the text starts at `column`.
 std::string JoinWrapped(const std::vector<std::string>& words, std::size_t column);
 
-/// Breaks each line of over 100 columns after its first opening parenthesis and indents the rest
-/// by four more columns, as for a declaration with one parameter.
-std::string BreakLongLines(std::string_view text);
+/// What follows `head` (`class X`) up to its open brace: the base classes, on the same line if they
+/// fit, else one to a line, aligned behind the colon or, where that is too wide, from the next line
+/// on.
+std::string BaseClause(std::string_view head, const std::vector<std::string>& bases);
+
+/// Sorts each run of `#include` lines, as the project's format does.
+std::string SortIncludes(std::string_view text);
+
+/// Breaks every line over 100 columns that is not a comment after its first open parenthesis, if
+/// that follows a name and holds something, and indents the rest by 4 more columns: a declaration
+/// or call with too long a name.
+std::string WrapLongLines(std::string_view text);
 
 /// Fills lines of 100 columns with the words of the text, each line starting with `prefix` and
 /// ending with a line break: for comments.

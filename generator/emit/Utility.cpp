@@ -148,13 +148,13 @@ std::string ResolutionComment(const Schema& schema) {
 void EmitUtility(const Schema& schema, SchemaFiles& files) {
   const bool resolves = !schema.relations.empty();
   files.AddHeader("$schema$_Utility.h", "",
-                  BreakLongLines(files.Render(kClass, {{"comment", ResolutionComment(schema)}})));
+                  files.Render(kClass, {{"comment", ResolutionComment(schema)}}));
   const Variables bodies = {
       {"table",
        resolves ? Render(kTable, {{"accessors", Accessors(schema)}, {"rows", Rows(schema)}}) : ""},
       {"resolution", files.Render(resolves ? kResolution : kNoResolution)}};
   files.AddSource("$schema$_Utility.cpp", resolves ? kIncludes : kIncludesWithoutRelations,
-                  BreakLongLines(files.Render(kBodies, bodies)));
+                  files.Render(kBodies, bodies));
 }
 
 }  // namespace generator

@@ -3,21 +3,24 @@
 namespace generator {
 namespace {
 
+// The Visit operations are declared first, the two overrides of KivEntityVisitor after them.
+// Where KivEntityVisitor becomes the primary base, as it does in the Itanium ABI because it has no
+// data, those two still lead the class's table of virtual operations.
 constexpr std::string_view kClass = R"(
-/// Receives the instances of $schema$ through Accept, each in the operation of its own class.
+/// Accept hands each instance of $schema$ to the operation of its own class.
 /// An operation that is not overridden logs "not implemented so far".
-class $api$ $visitor$ : public virtual $base$ {
+class $api$ $visitor$$base_clause$ {
  public:
   $visitor$();
 $population_comment$
   explicit $visitor$(KIV_BASE::KivAbstractObjectAdmin* population);
   $visitor$(const $visitor$& other);
   $visitor$& operator=(const $visitor$& other);
-  ~$visitor$() override;
-
-  void VisitKivExternalMappingEntity(KIV_BASE::KivExternalMappingEntity* entity) override;
 
 $operations$
+
+  ~$visitor$() override;
+  void VisitKivExternalMappingEntity(KIV_BASE::KivExternalMappingEntity* entity) override;
 $rest$
 };
 
@@ -109,9 +112,11 @@ void EmitVisitor(const Schema& schema, SchemaFiles& files) {
     operations += files.Render(kOperation, {{"name", entity->name}});
     bodies += files.Render(kOperationBody, {{"name", entity->name}});
   }
-  const Variables variables =
+  Variables variables =
       With(schema.resources != nullptr ? DescribeDerivedVisitor(schema) : DescribeRootVisitor(),
            {{"operations", operations}, {"bodies", bodies}});
+  variables["base_clause"] =
+      BaseClause(files.Render("class $api$ $visitor$"), {"public virtual " + variables["base"]});
   files.AddHeader("$visitor$.h", "#include <$library$/$schema$_Entities.h>\n",
                   files.Render(kClass, variables));
   files.AddSource("$visitor$.cpp", "#include <$library$/$visitor$.h>\n",
