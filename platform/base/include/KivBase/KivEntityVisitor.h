@@ -25,6 +25,12 @@ class KIVBASE_API KivEntityVisitor {
   /// Writes one line to the log sink: `warning: #2 AP242::DATUM_SYSTEM: the message`. The entity
   /// may be null.
   void Log(KivEntity* entity, const std::string& message, KivLogLevel level);
+
+ private:
+  // A class with no data but its virtual table pointer would become the primary base of every
+  // visitor under the Itanium C++ ABI, as GCC and MinGW lay classes out. Its two operations would
+  // then take the first places of each schema visitor's table, where the Visit operations belong.
+  [[maybe_unused]] unsigned char keepsVisitOperationsFirst_ = 0;
 };
 
 }  // namespace KIV_BASE
