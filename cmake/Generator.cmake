@@ -32,8 +32,9 @@ add_custom_target(kivap-generate)
 #   HEADER             the name of the header that hosts include, if the model sets it
 #   VISITOR            the visitor's name, if the model sets it
 #   ENTITY_SOURCES     the number of sources to spread the entity classes over
-#   FIRST_TYPE_NUMBER  if the build numbers the types: the number of the first type of all
-#   AFTER              the folders of the schemas whose types come before this one's
+#   FIRST_TYPE_NUMBER  if the build numbers the types: the number of the first type of the first
+#                      schema; those of the later schemas go on from it
+#   AFTER              with FIRST_TYPE_NUMBER, the folders of the schemas whose types come first
 function(kivap_add_schema target schema)
   cmake_parse_arguments(PARSE_ARGV 2 ARG ""
     "MODELS;RESOURCES;HEADER;VISITOR;ENTITY_SOURCES;FIRST_TYPE_NUMBER" "AFTER")
@@ -46,6 +47,9 @@ function(kivap_add_schema target schema)
 
   # The generator checks that the model agrees on the names of the files, which are needed here.
   set(options --header ${ARG_HEADER} --visitor ${ARG_VISITOR})
+  if(ARG_AFTER AND NOT ARG_FIRST_TYPE_NUMBER)
+    message(FATAL_ERROR "kivap_add_schema(${schema}): AFTER needs FIRST_TYPE_NUMBER")
+  endif()
   if(ARG_FIRST_TYPE_NUMBER)
     list(APPEND options --first-type-number ${ARG_FIRST_TYPE_NUMBER})
     foreach(folder IN LISTS ARG_AFTER)
@@ -118,6 +122,7 @@ function(kivap_add_load_order target)
     string(APPEND factories "namespace ${schema} {\n"
       "${schema}_Factory* ${schema}_Factory::instance = GetInstance();\n}\n")
   endforeach()
+  string(STRIP "${factories}" factories)  # The template's last line brings the line break.
   set(source ${CMAKE_CURRENT_BINARY_DIR}/generated/LoadOrder.cpp)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LoadOrder.cpp.in ${source} @ONLY)
   target_sources(${target} PRIVATE ${source})

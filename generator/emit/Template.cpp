@@ -11,11 +11,14 @@ bool Fits(std::string_view line) {
   return line.size() <= kColumns;
 }
 
-// Only the parenthesis behind a function's name takes a break: not that of `if (`, nor `()`.
+// Only the parenthesis behind a function's name takes a break: not that of `if (`, nor `()`, nor
+// one in a string, a comment or a preprocessor line.
 std::string WrapLine(std::string_view line) {
   const std::size_t indent = line.find_first_not_of(' ');
   const std::size_t open = line.find('(');
-  if (Fits(line) || open == std::string_view::npos || line.substr(indent).starts_with("//")) {
+  const std::size_t quoteOrComment = std::min(line.find('"'), line.find("//"));
+  if (Fits(line) || open == std::string_view::npos || open > quoteOrComment ||
+      line.substr(indent).starts_with('#')) {
     return std::string(line);
   }
   const bool behindName = open > indent && line[open - 1] != ' ';

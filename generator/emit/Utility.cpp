@@ -88,16 +88,17 @@ void $schema$_Utility::ResolveInverseRelations(KIV_BASE::KivAbstractObjectAdmin*
 )";
 
 /// The name of the function that finds the attribute in an instance of the class that holds it.
+/// A schema's class may bear the name of a class of the resources, so both namespaces count.
 std::string AccessorName(const Attribute& attribute) {
-  return attribute.holder->name + "_" + FieldName(attribute);
+  return attribute.holder->schemaName + "_" + attribute.holder->name + "_" + FieldName(attribute);
 }
 
 std::string Accessors(const Schema& schema) {
   std::string accessors;
-  std::set<std::string> written;
+  std::set<const Attribute*> written;
   for (const Relation& relation : schema.relations) {
     for (const Attribute* attribute : {relation.forward, relation.inverse}) {
-      if (written.insert(AccessorName(*attribute)).second) {
+      if (written.insert(attribute).second) {
         accessors += Render(kAccessor, {{"function", AccessorName(*attribute)},
                                         {"class", attribute->holder->QualifiedName()},
                                         {"field", FieldName(*attribute)}});
@@ -113,10 +114,10 @@ std::string Rows(const Schema& schema) {
     const std::string row = "    {\"" + relation.source->name + "\", " +
                             AccessorName(*relation.forward) + ", " +
                             AccessorName(*relation.inverse) + "},";
-    rows += row.size() <= 100 ? row + '\n'
-                              : "    {\"" + relation.source->name + "\",\n     " +
-                                    AccessorName(*relation.forward) + ",\n     " +
-                                    AccessorName(*relation.inverse) + "},\n";
+    rows += row.size() <= kColumns ? row + '\n'
+                                   : "    {\"" + relation.source->name + "\",\n     " +
+                                         AccessorName(*relation.forward) + ",\n     " +
+                                         AccessorName(*relation.inverse) + "},\n";
   }
   return rows;
 }

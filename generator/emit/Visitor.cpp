@@ -3,9 +3,8 @@
 namespace generator {
 namespace {
 
-// The Visit operations are declared first, the two overrides of KivEntityVisitor after them.
-// Where KivEntityVisitor becomes the primary base, as it does in the Itanium ABI because it has no
-// data, those two still lead the class's table of virtual operations.
+// Declared first, the Visit operations lead the class's table of virtual operations, and the two
+// overrides of KivEntityVisitor follow them. KivEntityVisitor.h says why it holds data for this.
 constexpr std::string_view kClass = R"(
 /// Accept hands each instance of $schema$ to the operation of its own class.
 /// An operation that is not overridden logs "not implemented so far".

@@ -39,6 +39,10 @@ const Attribute& FindForward(const Entity& source, const RelationDeclaration& de
 
 Relation ResolveRelation(const RelationDeclaration& declaration, const Entity& target,
                          const Attribute& inverse, const Schema& schema) {
+  if (schema.resources == nullptr) {
+    throw ModelError(declaration.location,
+                     "only a schema that builds on the resources has a utility to resolve this");
+  }
   if (inverse.kind != AttributeKind::Inverse) {
     throw ModelError(declaration.location,
                      "a relation fills an inverse attribute, and " + inverse.name + " is not one");

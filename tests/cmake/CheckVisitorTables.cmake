@@ -1,5 +1,6 @@
 # Checks in GCC's class dump that the table of each of the VISITORS starts with its own Visit
-# operations, followed by its destructor (twice, as the ABI has it) and VisitKivExternalMappingEntity.
+# operations, followed by its destructor (twice, as the ABI has it) and
+# VisitKivExternalMappingEntity.
 file(STRINGS ${DUMP} lines REGEX "^Vtable for |^[0-9]+ +\\(int \\(\\*\\)\\(\\.\\.\\.\\)\\)")
 
 foreach(visitor IN LISTS VISITORS)
@@ -30,13 +31,15 @@ foreach(visitor IN LISTS VISITORS)
   endif()
   math(EXPR visits "${count} - 3")
   list(SUBLIST operations ${visits} 3 last)
-  if(NOT last STREQUAL "${visitor}::~${bare};${visitor}::~${bare};${visitor}::VisitKivExternalMappingEntity")
+  set(expected ${visitor}::~${bare} ${visitor}::~${bare} ${visitor}::VisitKivExternalMappingEntity)
+  if(NOT last STREQUAL expected)
     message(FATAL_ERROR "The table of ${visitor} does not end with its destructor and "
       "VisitKivExternalMappingEntity, but with: ${last}")
   endif()
   list(SUBLIST operations 0 ${visits} first)
   foreach(operation IN LISTS first)
-    if(NOT operation MATCHES "^${visitor}::Visit" OR operation MATCHES "VisitKivExternalMappingEntity$")
+    if(NOT operation MATCHES "^${visitor}::Visit" OR
+       operation MATCHES "VisitKivExternalMappingEntity$")
       message(FATAL_ERROR "The table of ${visitor} has ${operation} among its Visit operations")
     endif()
   endforeach()

@@ -97,6 +97,26 @@ TEST_F(Build, RefusesWhatDisagreesWithIt) {
   }
 }
 
+TEST_F(Build, AUtilityTellsClassesOfTheSameNameApart) {
+  Write("resources", "schema R\n library K\n first_type_number 1\nentity X\n y KivLink\n");
+  Write("model",
+        "schema S\n library L\n first_type_number 2\nentity X\n y KivLink\nentity Z : R::X\n"
+        "entity T\n inverse KivAggregation inverse\n from X.y order 1\n from Z.y order 2\n");
+  options_.resourcesFolder = Folder("resources");
+  ASSERT_EQ(Fault(), "no fault");
+
+  std::ifstream source(Folder("out") / "src/S_Utility.cpp");
+  std::string rows;
+  for (std::string line; std::getline(source, line);) {
+    if (line.starts_with("    {\"")) {
+      rows += line + '\n';
+    }
+  }
+  EXPECT_EQ(rows,
+            "    {\"X\", S_X_y, S_T_inverse},\n"
+            "    {\"Z\", R_X_y, S_T_inverse},\n");
+}
+
 TEST_F(Build, RefusesTypeNumbersThatTheResourcesHaveToo) {
   options_.resourcesFolder = Folder("resources");
   Write("model", "schema S\n library L\n first_type_number 2\nentity A\n");

@@ -95,6 +95,19 @@ TEST(FaultyModel, IsReportedWithFileLineAndReason) {
   }
 }
 
+TEST(FaultyModel, HasARelationOnlyWhereAUtilityResolvesIt) {
+  const Model model =
+      ReadModel({{"s", kSchema},
+                 {"m", "entity A\n y KivLink\n x KivAggregation inverse\n from A.y order 1"}});
+  try {
+    Resolve(model, nullptr);
+    ADD_FAILURE() << "no fault";
+  } catch (const ModelError& error) {
+    EXPECT_STREQ(error.what(),
+                 "m:4: only a schema that builds on the resources has a utility to resolve this");
+  }
+}
+
 TEST(FaultyModel, IsReportedForTheSchemaDeclarationToo) {
   const std::pair<const char*, const char*> cases[] = {
       {"entity A", "s:1: no file of this model declares the schema"},

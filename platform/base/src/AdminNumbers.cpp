@@ -8,8 +8,8 @@
 namespace KIV_BASE {
 
 AdminNumbers& AdminNumbers::OfProcess() {
-  // Built in place rather than allocated, so that a host that counts its allocations does not see
-  // one appear with its first population.
+  // Built in place rather than allocated, so that it leaves no block allocated for good: a host
+  // that counts the blocks it has not freed would see one appear with its first population.
   alignas(AdminNumbers) static std::array<std::byte, sizeof(AdminNumbers)> storage;
   static auto* const numbers = new (storage.data()) AdminNumbers;
   return *numbers;

@@ -28,7 +28,7 @@ class KIVBASE_API KivEntityVisitor {
 
  private:
   // A class with no data but its virtual table pointer would become the primary base of every
-  // visitor under the Itanium C++ ABI, as GCC and MinGW lay classes out. Its two operations would
+  // visitor under the Itanium C++ ABI, which GCC, Clang and MinGW follow. Its two operations would
   // then take the first places of each schema visitor's table, where the Visit operations belong.
   [[maybe_unused]] unsigned char keepsVisitOperationsFirst_ = 0;
 };
