@@ -82,13 +82,11 @@ std::string Comment(const Entity& entity) {
     std::string line = "/// " + Padded(std::to_string(index++), 3) +
                        Padded(member->name, nameWidth + 2) + Padded(BareClass(*member), classWidth);
     const std::string note = Join(notes, ", ");
-    if (note.empty()) {
-      line.erase(line.find_last_not_of(' ') + 1);
-    } else if (line.size() + 2 + note.size() <= kColumns) {
+    if (!note.empty() && line.size() + 2 + note.size() <= kColumns) {
       line += "  " + note;
     } else {
       line.erase(line.find_last_not_of(' ') + 1);
-      line += "\n///      " + note;
+      line += note.empty() ? "" : "\n///      " + note;
     }
     comment += line + '\n';
   }

@@ -111,13 +111,11 @@ std::string Accessors(const Schema& schema) {
 std::string Rows(const Schema& schema) {
   std::string rows;
   for (const Relation& relation : schema.relations) {
-    const std::string row = "    {\"" + relation.source->name + "\", " +
-                            AccessorName(*relation.forward) + ", " +
-                            AccessorName(*relation.inverse) + "},";
-    rows += row.size() <= kColumns ? row + '\n'
-                                   : "    {\"" + relation.source->name + "\",\n     " +
-                                         AccessorName(*relation.forward) + ",\n     " +
-                                         AccessorName(*relation.inverse) + "},\n";
+    rows += "    {" +
+            JoinWrapped({'"' + relation.source->name + '"', AccessorName(*relation.forward),
+                         AccessorName(*relation.inverse)},
+                        5) +
+            "},\n";
   }
   return rows;
 }
