@@ -45,8 +45,9 @@ function(kivap_add_schema target schema)
     set(ARG_VISITOR ${schema}_Visitor)
   endif()
 
-  # The generator checks that the model agrees on the names of the files, which are needed here.
-  set(options --header ${ARG_HEADER} --visitor ${ARG_VISITOR})
+  # The generator checks that the model agrees on the names of the library and of the files, which
+  # are needed here.
+  set(options --library ${target} --header ${ARG_HEADER} --visitor ${ARG_VISITOR})
   if(ARG_AFTER AND NOT ARG_FIRST_TYPE_NUMBER)
     message(FATAL_ERROR "kivap_add_schema(${schema}): AFTER needs FIRST_TYPE_NUMBER")
   endif()

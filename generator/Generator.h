@@ -12,8 +12,10 @@ struct Options {
   std::filesystem::path modelFolder;
   std::filesystem::path resourcesFolder;  // Empty if the schema builds on no other.
 
-  // The names of the header that hosts include and of the visitor, which the build has to know
-  // before the generator runs. A model that sets others is refused. Empty: whatever the model has.
+  // The names of the library, of the header that hosts include and of the visitor, which the build
+  // has to know before the generator runs. A model that sets others is refused. Empty: whatever the
+  // model has.
+  std::string library;
   std::string header;
   std::string visitor;
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kivap-generator OUTPUT_FOLDER ENTITY_SOURCE_COUNT MODEL_FOLDER [RESOURCES_FOLDER]\n"
-    "                       [--header NAME] [--visitor NAME]\n"
+    "                       [--library NAME] [--header NAME] [--visitor NAME]\n"
     "                       [--first-type-number N [--after EARLIER_MODEL_FOLDER]...]\n";
 
 /// 0 unless the text is a number.
@@ -33,7 +33,9 @@ bool Parse(const std::vector<std::string>& arguments, generator::Options& option
       return false;
     }
     const std::string& value = arguments[i];
-    if (argument == "--header") {
+    if (argument == "--library") {
+      options.library = value;
+    } else if (argument == "--header") {
       options.header = value;
     } else if (argument == "--visitor") {
       options.visitor = value;

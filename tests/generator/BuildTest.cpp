@@ -1,4 +1,5 @@
-// What the build tells the generator beside the models: the names of two files and the numbering.
+// What the build tells the generator beside the models: the names of the library and of two files,
+// and the numbering.
 
 #include <gtest/gtest.h>
 
@@ -74,26 +75,33 @@ TEST_F(Build, NumbersTheTypesAfterThoseOfTheEarlierSchemas) {
 TEST_F(Build, RefusesWhatDisagreesWithIt) {
   const struct {
     const char* model;
+    const char* library;
     const char* header;
     const char* visitor;
     int firstTypeNumber;
     const char* fault;
   } cases[] = {
-      {"schema S\n library L\n first_type_number 9\nentity A\n", "S.h", "S_Visitor", 100,
+      {"schema S\n library L\n first_type_number 9\nentity A\n", "L", "S.h", "S_Visitor", 100,
        "s.model:3: the build numbers the types of S; leave this out"},
-      {"schema S\n library L\nentity A\n", "S.h", "S_Visitor", 0,
+      {"schema S\n library L\nentity A\n", "L", "S.h", "S_Visitor", 0,
        "s.model:1: a schema needs a library and a first_type_number"},
-      {"schema S\n library L\n first_type_number 9\nentity A\n", "Other.h", "S_Visitor", 0,
+      {"schema S\n library L\n first_type_number 9\nentity A\n", "L", "Other.h", "S_Visitor", 0,
        "s.model:1: the header is S.h here, but the build expects Other.h"},
-      {"schema S\n library L\n visitor V\n first_type_number 9\nentity A\n", "S.h", "S_Visitor", 0,
-       "s.model:3: the visitor is V here, but the build expects S_Visitor"},
+      {"schema S\n library L\n visitor V\n first_type_number 9\nentity A\n", "L", "S.h",
+       "S_Visitor", 0, "s.model:3: the visitor is V here, but the build expects S_Visitor"},
+      {"schema S\n library LX\n first_type_number 9\nentity A\n", "L", "S.h", "S_Visitor", 0,
+       "s.model:2: the library is LX here, but the build expects L"},
+      {"schema S\n first_type_number 9\nentity A\n", "L", "S.h", "S_Visitor", 0,
+       "s.model:1: a schema needs a library and a first_type_number"},
   };
-  for (const auto& [model, header, visitor, firstTypeNumber, fault] : cases) {
+  for (const auto& [model, library, header, visitor, firstTypeNumber, fault] : cases) {
     Write("model", model);
+    options_.library = library;
     options_.header = header;
     options_.visitor = visitor;
     options_.firstTypeNumber = firstTypeNumber;
     EXPECT_EQ(Fault(), fault) << model;
+    EXPECT_FALSE(fs::exists(Folder("out"))) << model;
   }
 }
 
