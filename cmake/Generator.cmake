@@ -82,14 +82,13 @@ function(kivap_add_schema target schema)
   foreach(n RANGE 1 ${ARG_ENTITY_SOURCES})
     list(APPEND sources ${output}/src/${schema}_Entities${n}.cpp)
   endforeach()
-  list(APPEND headers
-    ${output}/include/${target}/${schema}_Entities.h
-    ${output}/src/${schema}_NameMaps.inc)
+  list(APPEND headers ${output}/include/${target}/${schema}_Entities.h)
+  set(nameMaps ${output}/src/${schema}_NameMaps.inc)
 
   # The generator leaves unchanged files alone, so a stamp has to tell when it last ran.
   add_custom_command(
     OUTPUT ${output}/stamp
-    BYPRODUCTS ${headers} ${sources}
+    BYPRODUCTS ${headers} ${sources} ${nameMaps}
     COMMAND ${KIVAP_GENERATOR}
       ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${ARG_RESOURCES} ${options}
     COMMAND ${CMAKE_COMMAND} -E touch ${output}/stamp
@@ -101,7 +100,8 @@ function(kivap_add_schema target schema)
   add_dependencies(${target} kivap-generate-${schema})
 
   target_sources(${target} PRIVATE ${sources})
-  kivap_add_public_headers(${target} ${output}/include)
+  # Named one by one, so that an install leaves behind what an earlier model left in the folder.
+  target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${output}/include FILES ${headers})
   target_include_directories(${target} PRIVATE ${output}/src)
 
   # A generated factory calls the registration loop. It is not exported: each library has its own.

@@ -1,8 +1,9 @@
 include(CheckCXXSourceCompiles)
 include(GenerateExportHeader)
 
-# Creates one of the three shared libraries, its alias KivAP::<name> and its <name>/Export.h.
-# The NAMESPACES are those whose classes it exports.
+# Creates one of the three shared libraries, its alias KivAP::<name> and its <name>/Export.h. The
+# NAMESPACES are those whose classes it exports. A library's public headers, the export header and
+# those that the caller adds, make up its file set HEADERS, which is installed file by file.
 function(kivap_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NAMESPACES;SOURCES")
 
@@ -16,10 +17,10 @@ function(kivap_add_library name)
     VISIBILITY_INLINES_HIDDEN ON)
 
   string(TOUPPER ${name}_API macro)
-  generate_export_header(${name}
-    EXPORT_MACRO_NAME ${macro}
-    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/include/${name}/Export.h)
-  kivap_add_public_headers(${name} ${CMAKE_CURRENT_BINARY_DIR}/include)
+  set(exportHeader ${CMAKE_CURRENT_BINARY_DIR}/include/${name}/Export.h)
+  generate_export_header(${name} EXPORT_MACRO_NAME ${macro} EXPORT_FILE_NAME ${exportHeader})
+  target_sources(${name} PUBLIC
+    FILE_SET HEADERS BASE_DIRS ${CMAKE_CURRENT_BINARY_DIR}/include FILES ${exportHeader})
 
   if(WIN32)
     set_target_properties(${name} PROPERTIES PREFIX "")
@@ -27,14 +28,6 @@ function(kivap_add_library name)
     _kivap_export_only(${name} "${ARG_NAMESPACES}")
     _kivap_bind_inside(${name})
     set_property(TARGET ${name} APPEND PROPERTY INSTALL_RPATH "$ORIGIN")
-  endif()
-endfunction()
-
-# Makes the headers below a folder visible to hosts, in the build tree and when installed.
-function(kivap_add_public_headers target folder)
-  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${folder}>)
-  if(KIVAP_INSTALL)
-    install(DIRECTORY ${folder}/ TYPE INCLUDE FILES_MATCHING PATTERN "*.h")
   endif()
 endfunction()
 

@@ -1,4 +1,6 @@
-# Installs the build, moves the installation, and builds and runs the consumer against it.
+# Installs the build, moves the installation, and builds and runs the consumer against it: once
+# asking for the project's version and once for any, each time with the checkout on the prefix
+# path before the installation, where it must not pass for the package.
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -7,16 +9,46 @@ endfunction()
 
 set(work ${BUILD}/tests/package)
 file(REMOVE_RECURSE ${work})
-run(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${work}/installed OUTPUT_QUIET)
+
+# A header that an earlier model left among the generated ones is not part of the build.
+set(stray ${STRAY_FOLDER}/Stray.h)
+file(WRITE ${stray} "// Left behind by an earlier build.\n")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${work}/installed
+  OUTPUT_QUIET
+  RESULT_VARIABLE failed)
+file(REMOVE ${stray})
+if(failed)
+  message(FATAL_ERROR "The install failed: ${failed}")
+endif()
+file(GLOB_RECURSE installedStrays ${work}/installed/Stray.h)
+if(installedStrays)
+  message(FATAL_ERROR "A header that the build did not make was installed: ${installedStrays}")
+endif()
 file(RENAME ${work}/installed ${work}/moved)
 
-# The programs go to bin/, where Windows finds the DLLs.
-run(${CMAKE_COMMAND} -S ${CONSUMER} -B ${work}/build -G ${GENERATOR}
-  -DCMAKE_PREFIX_PATH=${work}/moved
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$<1:${work}/moved/bin>
-  -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
-  -DCMAKE_CXX_COMPILER=${COMPILER}
-  -DCMAKE_CXX_FLAGS=${FLAGS})
-run(${CMAKE_COMMAND} --build ${work}/build --config ${CONFIG})
-run(${EMULATOR} ${work}/moved/bin/consumer${SUFFIX})
-run(${EMULATOR} ${work}/moved/bin/by_name_only${SUFFIX})
+foreach(version IN ITEMS "${VERSION}" "")
+  if(version)
+    set(build ${work}/build-${version})
+  else()
+    set(build ${work}/build-any)
+  endif()
+  # The programs go to bin/, where Windows finds the DLLs. The prefix path is a list, so this
+  # call cannot go through run().
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${CONSUMER} -B ${build} -G ${GENERATOR}
+      "-DCMAKE_PREFIX_PATH=${SOURCE};${work}/moved"
+      -DKIVAP_VERSION=${version}
+      -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$<1:${work}/moved/bin>
+      -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+      -DCMAKE_CXX_COMPILER=${COMPILER}
+      -DCMAKE_CXX_FLAGS=${FLAGS}
+    COMMAND_ERROR_IS_FATAL ANY)
+  file(STRINGS ${build}/CMakeCache.txt found REGEX "^KivAP_DIR:")
+  if(NOT found STREQUAL "KivAP_DIR:PATH=${work}/moved/lib/cmake/KivAP")
+    message(FATAL_ERROR "Asked for version '${version}', the consumer found ${found}")
+  endif()
+  run(${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
+  run(${EMULATOR} ${work}/moved/bin/consumer${SUFFIX})
+  run(${EMULATOR} ${work}/moved/bin/by_name_only${SUFFIX})
+endforeach()
