@@ -1,9 +1,14 @@
 # Makes one source per schema that names each of its entity classes for schemas/EveryTypeTest.cpp.
 # The names are taken straight from the models, so that the test does not lean on the generator.
+# Like the generator, it reads every model of the folder, whichever file declares an entity.
 function(kivap_list_types schema folder header visitor)
-  set(model ${PROJECT_SOURCE_DIR}/${folder}/entities.model)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${model})
-  file(STRINGS ${model} declarations REGEX "^entity ")
+  file(GLOB models CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.model)
+  set(declarations "")
+  foreach(model IN LISTS models)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${model})
+    file(STRINGS ${model} found REGEX "^entity ")
+    list(APPEND declarations ${found})
+  endforeach()
   list(TRANSFORM declarations REPLACE "^entity ([A-Z0-9_]+).*" "DO(\\1)")
   list(JOIN declarations " " entities)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${schema}_Types.cpp)
