@@ -1,7 +1,8 @@
 include(CMakePackageConfigHelpers)
 
 set(configFolder ${CMAKE_INSTALL_LIBDIR}/cmake/KivAP)
-# Where find_package would not look either, if the build tree were on the prefix path.
+# In a folder of their own: at the top of the build tree, find_package would take them for the
+# package if the build tree were on the prefix path.
 set(config ${PROJECT_BINARY_DIR}/packaging/KivAPConfig.cmake)
 set(configVersion ${PROJECT_BINARY_DIR}/packaging/KivAPConfigVersion.cmake)
 
