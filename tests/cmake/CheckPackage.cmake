@@ -11,6 +11,9 @@ set(work ${BUILD}/tests/package)
 file(REMOVE_RECURSE ${work})
 
 # A header that an earlier model left among the generated ones is not part of the build.
+if(NOT EXISTS ${STRAY_FOLDER}/AP242.h)
+  message(FATAL_ERROR "${STRAY_FOLDER} is not where the generated headers are")
+endif()
 set(stray ${STRAY_FOLDER}/Stray.h)
 file(WRITE ${stray} "// Left behind by an earlier build.\n")
 execute_process(
@@ -22,10 +25,11 @@ if(failed)
   message(FATAL_ERROR "The install failed: ${failed}")
 endif()
 file(GLOB_RECURSE installedStrays ${work}/installed/Stray.h)
-if(installedStrays)
-  message(FATAL_ERROR "A header that the build did not make was installed: ${installedStrays}")
+if(installedStrays OR NOT EXISTS ${work}/installed/include/KivAP/AP242.h)
+  message(FATAL_ERROR "The installed headers lack AP242.h or have a stray: ${installedStrays}")
 endif()
-file(RENAME ${work}/installed ${work}/moved)
+set(moved ${work}/moved)
+file(RENAME ${work}/installed ${moved})
 
 foreach(version IN ITEMS "${VERSION}" "")
   if(version)
@@ -37,18 +41,20 @@ foreach(version IN ITEMS "${VERSION}" "")
   # call cannot go through run().
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${CONSUMER} -B ${build} -G ${GENERATOR}
-      "-DCMAKE_PREFIX_PATH=${SOURCE};${work}/moved"
+      "-DCMAKE_PREFIX_PATH=${SOURCE};${moved}"
       -DKIVAP_VERSION=${version}
-      -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$<1:${work}/moved/bin>
+      -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$<1:${moved}/bin>
       -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
       -DCMAKE_CXX_COMPILER=${COMPILER}
       -DCMAKE_CXX_FLAGS=${FLAGS}
     COMMAND_ERROR_IS_FATAL ANY)
   file(STRINGS ${build}/CMakeCache.txt found REGEX "^KivAP_DIR:")
-  if(NOT found STREQUAL "KivAP_DIR:PATH=${work}/moved/lib/cmake/KivAP")
+  string(REGEX REPLACE "^[^=]*=" "" found "${found}")
+  cmake_path(IS_PREFIX moved "${found}" NORMALIZE inMoved)
+  if(NOT inMoved)
     message(FATAL_ERROR "Asked for version '${version}', the consumer found ${found}")
   endif()
   run(${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
-  run(${EMULATOR} ${work}/moved/bin/consumer${SUFFIX})
-  run(${EMULATOR} ${work}/moved/bin/by_name_only${SUFFIX})
+  run(${EMULATOR} ${moved}/bin/consumer${SUFFIX})
+  run(${EMULATOR} ${moved}/bin/by_name_only${SUFFIX})
 endforeach()
