@@ -9,8 +9,9 @@ namespace generator {
 
 using Variables = std::map<std::string, std::string, std::less<>>;
 
-/// The width of the written code's lines. Generated headers, which hosts read, keep to it, and a
-/// test holds them to it. Sources are laid out for it too, but some of their table rows are wider.
+/// The width of the hand-written code's lines. Generated headers, which hosts read, keep to it,
+/// and a test holds them to it. Sources are laid out for it too, but some of their table rows are
+/// wider.
 constexpr std::size_t kColumns = 100;
 
 /// Replaces each `$name$` in the text. An unknown name throws std::logic_error.
