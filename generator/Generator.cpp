@@ -10,10 +10,9 @@
 namespace generator {
 namespace {
 
-// A model that names no library at all is refused by the resolver, with its own message.
 void RequireBuildsName(const SchemaDeclaration& schema, const std::string& setting,
                        const std::string& inModel, const std::string& inBuild) {
-  if (!inBuild.empty() && !inModel.empty() && inModel != inBuild) {
+  if (!inBuild.empty() && inModel != inBuild) {
     throw ModelError(schema.LocationOf(setting), "the " + setting + " is " + inModel +
                                                      " here, but the build expects " + inBuild);
   }
@@ -63,12 +62,14 @@ void Generate(const Options& options) {
     resources = Resolve(ReadModel(LoadModelFiles(options.resourcesFolder)), nullptr);
   }
   Model model = ReadModel(LoadModelFiles(options.modelFolder));
-  RequireBuildsName(model.schema, "library", model.schema.library, options.library);
-  RequireBuildsName(model.schema, "header", model.schema.header, options.header);
-  RequireBuildsName(model.schema, "visitor", model.schema.visitor, options.visitor);
   NumberAfterEarlierSchemas(model.schema, options);
 
+  // Resolving has made sure that the model names its library.
   const Schema schema = Resolve(std::move(model), resources ? &*resources : nullptr);
+  const SchemaDeclaration& declaration = schema.declaration;
+  RequireBuildsName(declaration, "library", declaration.library, options.library);
+  RequireBuildsName(declaration, "header", declaration.header, options.header);
+  RequireBuildsName(declaration, "visitor", declaration.visitor, options.visitor);
   if (resources) {
     RejectSharedTypeNumbers(schema, *resources);
   }
