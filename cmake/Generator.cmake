@@ -28,7 +28,8 @@ add_custom_target(kivap-generate)
 # Generates the classes of a schema and compiles them into a library.
 #
 #   MODELS             the folder of the schema's *.model files
-#   RESOURCES          that of the schema which it builds on, if any; then it gets a utility
+#   RESOURCES          the schema which it builds on, if any, added before it; then it gets a
+#                      utility
 #   HEADER             the name of the header that hosts include, if the model sets it
 #   VISITOR            the visitor's name, if the model sets it
 #   ENTITY_SOURCES     the number of sources to spread the entity classes over
@@ -58,8 +59,16 @@ function(kivap_add_schema target schema)
     endforeach()
   endif()
 
+  # This run takes the resources' names from their model, which only their own run checks against
+  # the build. So it waits for that run, and a model that the build refuses lends it nothing.
+  set(resourcesFolder "")
+  if(ARG_RESOURCES)
+    set(resourcesRun kivap-generate-${ARG_RESOURCES})
+    get_target_property(resourcesFolder ${resourcesRun} KIVAP_MODELS)
+  endif()
+
   set(models "")
-  foreach(folder IN ITEMS ${ARG_MODELS} ${ARG_RESOURCES} ${ARG_AFTER})
+  foreach(folder IN ITEMS ${ARG_MODELS} ${resourcesFolder} ${ARG_AFTER})
     file(GLOB found CONFIGURE_DEPENDS ${folder}/*.model)
     list(APPEND models ${found})
   endforeach()
@@ -90,12 +99,16 @@ function(kivap_add_schema target schema)
     OUTPUT ${output}/stamp
     BYPRODUCTS ${headers} ${sources} ${nameMaps}
     COMMAND ${KIVAP_GENERATOR}
-      ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${ARG_RESOURCES} ${options}
+      ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${resourcesFolder} ${options}
     COMMAND ${CMAKE_COMMAND} -E touch ${output}/stamp
     DEPENDS kivap-generator ${KIVAP_GENERATOR} ${models} ${modelList}
     COMMENT "Generating the classes of ${schema}"
     VERBATIM)
   add_custom_target(kivap-generate-${schema} DEPENDS ${output}/stamp)
+  set_target_properties(kivap-generate-${schema} PROPERTIES KIVAP_MODELS ${ARG_MODELS})
+  if(ARG_RESOURCES)
+    add_dependencies(kivap-generate-${schema} ${resourcesRun})
+  endif()
   add_dependencies(kivap-generate kivap-generate-${schema})
   add_dependencies(${target} kivap-generate-${schema})
 
