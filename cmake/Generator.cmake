@@ -17,9 +17,13 @@ if(CMAKE_CROSSCOMPILING)
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${KIVAP_GENERATOR}
     INSTALL_COMMAND "")
+  # The target builds the program, and the file tells when it has changed.
+  set(KIVAP_GENERATOR_DEPENDS kivap-generator ${KIVAP_GENERATOR})
 else()
   add_subdirectory(generator)
+  # The name of an executable target stands for its file, in a command and as a dependency.
   set(KIVAP_GENERATOR kivap-generator)
+  set(KIVAP_GENERATOR_DEPENDS kivap-generator)
 endif()
 
 # Runs the generator for every schema and compiles none of its output.
@@ -101,7 +105,7 @@ function(kivap_add_schema target schema)
     COMMAND ${KIVAP_GENERATOR}
       ${output} ${ARG_ENTITY_SOURCES} ${ARG_MODELS} ${resourcesFolder} ${options}
     COMMAND ${CMAKE_COMMAND} -E touch ${output}/stamp
-    DEPENDS kivap-generator ${KIVAP_GENERATOR} ${models} ${modelList}
+    DEPENDS ${KIVAP_GENERATOR_DEPENDS} ${models} ${modelList}
     COMMENT "Generating the classes of ${schema}"
     VERBATIM)
   add_custom_target(kivap-generate-${schema} DEPENDS ${output}/stamp)
