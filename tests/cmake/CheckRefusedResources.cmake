@@ -40,15 +40,16 @@ take_snapshot(${tree} before)
 
 set(model ${sources}/platform/resources/schema.model)
 file(READ ${model} sound)
+# Each case: a line of the model, what it becomes, and the fault that the build has to name.
 set(cases
-  "  library KivIRAIC\n|  library KivRes\n|schema.model:5: the library is KivRes here, but the build expects KivIRAIC"
-  "  header KivIRAIC.h\n|  header Res.h\n|schema.model:6: the header is Res.h here, but the build expects KivIRAIC.h"
-  "  visitor EXPRESS_CLASSES_IRAIC_Visitor\n|  visitor Res_Visitor\n|schema.model:7: the visitor is Res_Visitor here, but the build expects EXPRESS_CLASSES_IRAIC_Visitor")
-foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" case "${case}")
-  list(GET case 0 line)
-  list(GET case 1 wrongLine)
-  list(GET case 2 fault)
+  "  library KivIRAIC\n" "  library KivRes\n"
+  "schema.model:5: the library is KivRes here, but the build expects KivIRAIC"
+  "  header KivIRAIC.h\n" "  header Res.h\n"
+  "schema.model:6: the header is Res.h here, but the build expects KivIRAIC.h"
+  "  visitor EXPRESS_CLASSES_IRAIC_Visitor\n" "  visitor V\n"
+  "schema.model:7: the visitor is V here, but the build expects EXPRESS_CLASSES_IRAIC_Visitor")
+while(cases)
+  list(POP_FRONT cases line wrongLine fault)
   string(REPLACE "${line}" "${wrongLine}" faulty "${sound}")
   if(faulty STREQUAL sound)
     message(FATAL_ERROR "The resources' model has no line '${line}'")
@@ -67,4 +68,4 @@ foreach(case IN LISTS cases)
   if(NOT after STREQUAL before)
     message(FATAL_ERROR "The generated files changed after the fault '${fault}'")
   endif()
-endforeach()
+endwhile()
