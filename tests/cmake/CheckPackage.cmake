@@ -1,6 +1,7 @@
 # Installs the build, moves the installation, and builds and runs the consumer against it: once
 # asking for the project's version and once for any, each time with the checkout on the prefix
-# path before the installation, where it must not pass for the package.
+# path before the installation, where it must not pass for the package. Last, it asks for a
+# component.
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -57,4 +58,22 @@ foreach(version IN ITEMS "${VERSION}" "")
   run(${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
   run(${EMULATOR} ${moved}/bin/consumer${SUFFIX})
   run(${EMULATOR} ${moved}/bin/by_name_only${SUFFIX})
+endforeach()
+
+# The package has no components: asking for one fails and names it, unless it is optional.
+set(components ${work}/components)
+foreach(request IN ITEMS "REQUIRED COMPONENTS Foo" "REQUIRED OPTIONAL_COMPONENTS Foo")
+  file(WRITE ${components}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\n"
+    "project(Components NONE)\nfind_package(KivAP ${request})\n")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${components} -B ${components}/build -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${moved}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
+  string(REGEX REPLACE "[ \n]+" " " output "${output}")  # CMake breaks long messages into lines.
+  string(FIND "${output}" "KivAP has no components, but this asks for: Foo" named)
+  if(request MATCHES "OPTIONAL" AND failed)
+    message(FATAL_ERROR "find_package(KivAP ${request}) failed: ${output}")
+  elseif(NOT request MATCHES "OPTIONAL" AND (NOT failed OR named EQUAL -1))
+    message(FATAL_ERROR "find_package(KivAP ${request}) did not fail naming Foo: ${output}")
+  endif()
 endforeach()
