@@ -60,20 +60,31 @@ foreach(version IN ITEMS "${VERSION}" "")
   run(${EMULATOR} ${moved}/bin/by_name_only${SUFFIX})
 endforeach()
 
-# The package has no components: asking for one fails and names it, unless it is optional.
+# The package has no components. Each case: a request, whether configuring succeeds, and what the
+# output has to say. A request that fails defines no target, so that a host can fall back on another
+# way to take KivAP in.
 set(components ${work}/components)
-foreach(request IN ITEMS "REQUIRED COMPONENTS Foo" "REQUIRED OPTIONAL_COMPONENTS Foo")
+set(cases
+  "REQUIRED COMPONENTS Foo" FALSE "KivAP has no components, but the caller requires: Foo"
+  "REQUIRED OPTIONAL_COMPONENTS Foo" TRUE "KivAP::KivAP is defined"
+  "COMPONENTS Foo" TRUE "KivAP::KivAP is not defined")
+while(cases)
+  list(POP_FRONT cases request succeeds expected)
   file(WRITE ${components}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\n"
-    "project(Components NONE)\nfind_package(KivAP ${request})\n")
+    "project(Components NONE)\nfind_package(KivAP ${request})\n"
+    "if(TARGET KivAP::KivAP)\n  message(STATUS \"KivAP::KivAP is defined\")\n"
+    "else()\n  message(STATUS \"KivAP::KivAP is not defined\")\nendif()\n")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${components} -B ${components}/build -G ${GENERATOR}
       -DCMAKE_PREFIX_PATH=${moved}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
   string(REGEX REPLACE "[ \n]+" " " output "${output}")  # CMake breaks long messages into lines.
-  string(FIND "${output}" "KivAP has no components, but this asks for: Foo" named)
-  if(request MATCHES "OPTIONAL" AND failed)
-    message(FATAL_ERROR "find_package(KivAP ${request}) failed: ${output}")
-  elseif(NOT request MATCHES "OPTIONAL" AND (NOT failed OR named EQUAL -1))
-    message(FATAL_ERROR "find_package(KivAP ${request}) did not fail naming Foo: ${output}")
+  string(FIND "${output}" "${expected}" found)
+  set(succeeded FALSE)
+  if(failed EQUAL 0)
+    set(succeeded TRUE)
   endif()
-endforeach()
+  if(NOT succeeded STREQUAL succeeds OR found EQUAL -1)
+    message(FATAL_ERROR "find_package(KivAP ${request}) should give '${expected}': ${output}")
+  endif()
+endwhile()
