@@ -1,7 +1,7 @@
 include(CMakePackageConfigHelpers)
 
-# The variables below are the packaging's own: the folders that the top level adds after it,
-# examples/ and tests/, do not see them.
+# The variables below are the packaging's own: the folders that the top level adds after it do
+# not see them.
 block(SCOPE_FOR VARIABLES)
   set(configFolder ${CMAKE_INSTALL_LIBDIR}/cmake/KivAP)
   # In a folder of their own: at the top of the build tree, find_package would take them for the
@@ -9,7 +9,8 @@ block(SCOPE_FOR VARIABLES)
   set(config ${PROJECT_BINARY_DIR}/packaging/KivAPConfig.cmake)
   set(configVersion ${PROJECT_BINARY_DIR}/packaging/KivAPConfigVersion.cmake)
 
-  # The headers go by name, from each library's file set: only those that the build made.
+  # The headers go by name, from each library's file set, so that one which an earlier build left
+  # among the generated ones stays behind.
   install(TARGETS KivBase KivIRAIC KivAP
     EXPORT KivAP
     FILE_SET HEADERS
