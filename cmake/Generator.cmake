@@ -68,6 +68,10 @@ function(kivap_add_schema target schema)
   set(resourcesFolder "")
   if(ARG_RESOURCES)
     set(resourcesRun kivap-generate-${ARG_RESOURCES})
+    if(NOT TARGET ${resourcesRun})
+      message(FATAL_ERROR "kivap_add_schema(${schema}): RESOURCES is ${ARG_RESOURCES}, but it must "
+        "name a schema added before this one")
+    endif()
     get_target_property(resourcesFolder ${resourcesRun} KIVAP_MODELS)
   endif()
 
