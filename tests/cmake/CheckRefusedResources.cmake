@@ -1,7 +1,8 @@
-# Builds the classes in a copy of the sources, then gives the resources' model each name that the
-# build expects wrong in turn. Every time the build must fail, name the fault once with its place,
-# and leave every generated file as it was: a schema's run must not take its includes or its
-# visitor's base from a model that the build refuses.
+# Generates the classes in a copy of the sources, then gives the resources' model each name that
+# the build expects wrong in turn. Every time the generation must fail, name the fault once with its
+# place, and leave every generated file as it was: a schema's run must not take its includes or its
+# visitor's base from a model that the build refuses. Only the generation is built, which is all
+# that this looks at.
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -56,7 +57,7 @@ while(cases)
   endif()
   file(WRITE ${model} "${faulty}")
 
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${tree} -- -k 0
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${tree} --target kivap-generate -- -k 0
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
   string(REGEX MATCHALL "schema\\.model:[0-9]+:" faults "${output}")
   list(LENGTH faults faultCount)
