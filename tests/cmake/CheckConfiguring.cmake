@@ -18,7 +18,8 @@ endforeach()
 function(configure succeeded)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${sources} -B ${tree} -G ${GENERATOR}
-      -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_CXX_COMPILER=${COMPILER} -DBUILD_TESTING=OFF
+      -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+      -DCMAKE_CXX_COMPILER=${COMPILER} -DBUILD_TESTING=OFF
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
   string(REGEX REPLACE "[ \n]+" " " output "${output}")
   set(output "${output}" PARENT_SCOPE)
@@ -42,6 +43,14 @@ string(FIND "${umbrella}" "#include <KivBase/KivProbe.h>\n" probe)
 string(FIND "${umbrella}" "<KivBase/." hidden)
 if(probe EQUAL -1 OR NOT hidden EQUAL -1)
   message(FATAL_ERROR "The umbrella should include KivProbe.h and no hidden file:\n${umbrella}")
+endif()
+# The install script that configuring wrote names each file that it installs.
+file(READ ${tree}/cmake_install.cmake install)
+string(FIND "${install}" "/KivBase/KivProbe.h\"" probe)
+string(FIND "${install}" "/KivBase/." hidden)
+if(probe EQUAL -1 OR NOT hidden EQUAL -1)
+  message(FATAL_ERROR "The install should have KivProbe.h and no hidden file, unlike "
+    "${tree}/cmake_install.cmake")
 endif()
 file(REMOVE "${folder}/.#KivLog.h" ${folder}/.notes.h ${folder}/KivProbe.h)
 
