@@ -31,8 +31,10 @@ foreach(entry IN ITEMS CMakeLists.txt cmake examples generator library platform 
   file(COPY ${SOURCE}/${entry} DESTINATION ${sources})
 endforeach()
 
+# With a build type that CMake has no flags for, nothing is optimised. Compiling the generator is
+# most of this test's time, and takes half as long so; its runs write the same files.
 run(${CMAKE_COMMAND} -S ${sources} -B ${tree} -G Ninja -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
-  -DCMAKE_CXX_COMPILER=${COMPILER} -DBUILD_TESTING=OFF)
+  -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF)
 run(${CMAKE_COMMAND} --build ${tree} --target kivap-generate)
 if(NOT EXISTS ${tree}/library/generated/AP242/include/KivAP/AP242_Entities.h)
   message(FATAL_ERROR "${tree} has not the generated files where this test looks for them")
