@@ -4,14 +4,8 @@
 # has to stop configuring with one error that says so.
 cmake_minimum_required(VERSION 3.25)
 
-set(work ${BUILD}/tests/configuring)
-set(sources ${work}/sources)
-set(tree ${work}/build)
-file(REMOVE_RECURSE ${work})
-# What a build without tests reads.
-foreach(entry IN ITEMS CMakeLists.txt cmake examples generator library platform schemas)
-  file(COPY ${SOURCE}/${entry} DESTINATION ${sources})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/CopySources.cmake)
+copy_sources(${BUILD}/tests/configuring)
 
 # Configures the copy; the output goes to `output`, with its line breaks made spaces, since CMake
 # breaks long messages into lines.

@@ -22,14 +22,8 @@ function(take_snapshot tree result)
   set(${result} "${snapshot}" PARENT_SCOPE)
 endfunction()
 
-set(work ${BUILD}/tests/refused-resources)
-set(sources ${work}/sources)
-set(tree ${work}/build)
-file(REMOVE_RECURSE ${work})
-# What a build without tests reads.
-foreach(entry IN ITEMS CMakeLists.txt cmake examples generator library platform schemas)
-  file(COPY ${SOURCE}/${entry} DESTINATION ${sources})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/CopySources.cmake)
+copy_sources(${BUILD}/tests/refused-resources)
 
 # With a build type that CMake has no flags for, nothing is optimised. Compiling the generator is
 # most of this test's time, and takes half as long so; its runs write the same files.
