@@ -7,9 +7,9 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CopySources.cmake)
 copy_sources(${BUILD}/tests/configuring)
 
-# Configures the copy; the output goes to `output`, with its line breaks made spaces, since CMake
+# Configures the copy. Sets `result`, and `output` with its line breaks made spaces, since CMake
 # breaks long messages into lines.
-function(configure succeeded)
+function(configure)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${sources} -B ${tree} -G ${GENERATOR}
       -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
@@ -17,35 +17,31 @@ function(configure succeeded)
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
   string(REGEX REPLACE "[ \n]+" " " output "${output}")
   set(output "${output}" PARENT_SCOPE)
-  if(result EQUAL 0)
-    set(${succeeded} TRUE PARENT_SCOPE)
-  else()
-    set(${succeeded} FALSE PARENT_SCOPE)
-  endif()
+  set(result ${result} PARENT_SCOPE)
 endfunction()
 
 set(folder ${sources}/platform/base/include/KivBase)
 file(CREATE_LINK ${folder}/KivNowhere.h "${folder}/.#KivLog.h" SYMBOLIC)  # Emacs's lock file
 file(WRITE ${folder}/.notes.h "// A maintainer's notes.\n")
 file(WRITE ${folder}/KivProbe.h "#pragma once\n\nint KivProbe();\n")
-configure(succeeded)
-if(NOT succeeded)
+configure()
+if(NOT result EQUAL 0)
   message(FATAL_ERROR "With editors' files and a new header in KivBase's folder: ${output}")
 endif()
-file(READ ${tree}/platform/base/include/KivBase/KivBase.h umbrella)
-string(FIND "${umbrella}" "#include <KivBase/KivProbe.h>\n" probe)
-string(FIND "${umbrella}" "<KivBase/." hidden)
-if(probe EQUAL -1 OR NOT hidden EQUAL -1)
-  message(FATAL_ERROR "The umbrella should include KivProbe.h and no hidden file:\n${umbrella}")
-endif()
-# The install script that configuring wrote names each file that it installs.
-file(READ ${tree}/cmake_install.cmake install)
-string(FIND "${install}" "/KivBase/KivProbe.h\"" probe)
-string(FIND "${install}" "/KivBase/." hidden)
-if(probe EQUAL -1 OR NOT hidden EQUAL -1)
-  message(FATAL_ERROR "The install should have KivProbe.h and no hidden file, unlike "
-    "${tree}/cmake_install.cmake")
-endif()
+# Each file that configuring wrote, how it names the new header, and how it would name a hidden
+# file: the umbrella header, and the install script, which names each file that it installs.
+set(written
+  platform/base/include/KivBase/KivBase.h "#include <KivBase/KivProbe.h>\n" "<KivBase/."
+  cmake_install.cmake "/KivBase/KivProbe.h\"" "/KivBase/.")
+while(written)
+  list(POP_FRONT written file probe hidden)
+  file(READ ${tree}/${file} text)
+  string(FIND "${text}" "${probe}" probeAt)
+  string(FIND "${text}" "${hidden}" hiddenAt)
+  if(probeAt EQUAL -1 OR NOT hiddenAt EQUAL -1)
+    message(FATAL_ERROR "${tree}/${file} should have '${probe}' and no '${hidden}'")
+  endif()
+endwhile()
 file(REMOVE "${folder}/.#KivLog.h" ${folder}/.notes.h ${folder}/KivProbe.h)
 
 # Each case: a file of the copy, a text in it, what the text becomes, and what configuring says.
@@ -63,13 +59,13 @@ while(cases)
     message(FATAL_ERROR "${file} has no '${text}'")
   endif()
   file(WRITE ${sources}/${file} "${faulty}")
-  configure(succeeded)
+  configure()
   file(WRITE ${sources}/${file} "${sound}")
 
   string(REGEX MATCHALL "CMake Error" errors "${output}")
   list(LENGTH errors errorCount)
   string(FIND "${output}" "${expected}" found)
-  if(succeeded OR NOT errorCount EQUAL 1 OR found EQUAL -1)
+  if(result EQUAL 0 OR NOT errorCount EQUAL 1 OR found EQUAL -1)
     message(FATAL_ERROR "Expected one error, '${expected}'; got: ${output}")
   endif()
 endwhile()
