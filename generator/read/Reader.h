@@ -14,7 +14,8 @@ struct ModelFile {
   std::string text;
 };
 
-/// The `*.model` files of a folder, in name order. Throws if there is none.
+/// The `*.model` files of a folder, in name order, but those whose names start with a dot, which
+/// are editors'. Throws if there is none.
 std::vector<ModelFile> LoadModelFiles(const std::filesystem::path& folder);
 
 /// Reads one or more files that together declare one schema. Throws ModelError.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Generator.h"
@@ -70,6 +71,24 @@ TEST_F(Build, NumbersTheTypesAfterThoseOfTheEarlierSchemas) {
 
   EXPECT_EQ(Fault(), "no fault");
   EXPECT_EQ(RegistrationOfA(), "New, 0, 0, 0, 102,");
+}
+
+TEST_F(Build, TakesEveryModelFileButThoseThatEditorsLeave) {
+  Write("model", "schema S\n library L\n first_type_number 1\nentity A\n");
+  std::ofstream(Folder("model") / "more.model") << "entity B\n";
+  std::ofstream(Folder("model") / ".notes.model") << "entity HIDDEN\n";
+  fs::create_symlink("nowhere", Folder("model") / ".#s.model");  // Emacs's lock file
+  ASSERT_EQ(Fault(), "no fault");
+
+  std::string output;
+  for (const auto& entry : fs::recursive_directory_iterator(Folder("out"))) {
+    if (entry.is_regular_file()) {
+      std::ifstream file(entry.path());
+      output.append(std::istreambuf_iterator<char>(file), {});
+    }
+  }
+  EXPECT_NE(output.find("{\"B\", &S::B::New"), std::string::npos);
+  EXPECT_EQ(output.find("HIDDEN"), std::string::npos);
 }
 
 TEST_F(Build, RefusesWhatDisagreesWithIt) {
