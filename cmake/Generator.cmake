@@ -77,7 +77,7 @@ function(kivap_add_schema target schema)
 
   set(models "")
   foreach(folder IN ITEMS ${ARG_MODELS} ${resourcesFolder} ${ARG_AFTER})
-    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.model)
+    kivap_hand_written_files(found ${folder} .model)
     list(APPEND models ${found})
   endforeach()
 

@@ -1,7 +1,7 @@
 # Configures a copy of the sources after changes that a maintainer may leave in them. First files
-# in KivBase's public folder: what editors leave there stays out of the package, and a new header
-# is reached through the umbrella header. Then a RESOURCES that names no schema added before, which
-# has to stop configuring with one error that says so.
+# in KivBase's public folder and in a schema's: what editors leave there stays out of the package
+# and of the model, and a new header is reached through the umbrella header. Then a RESOURCES that
+# names no schema added before, which has to stop configuring with one error that says so.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/CopySources.cmake)
@@ -21,18 +21,25 @@ function(configure)
 endfunction()
 
 set(folder ${sources}/platform/base/include/KivBase)
+set(models ${sources}/schemas/config_control_design)
 file(CREATE_LINK ${folder}/KivNowhere.h "${folder}/.#KivLog.h" SYMBOLIC)  # Emacs's lock file
+file(CREATE_LINK ${models}/nowhere.model "${models}/.#entities.model" SYMBOLIC)
 file(WRITE ${folder}/.notes.h "// A maintainer's notes.\n")
+file(WRITE ${models}/.notes.model "entity NOTED\n")
 file(WRITE ${folder}/KivProbe.h "#pragma once\n\nint KivProbe();\n")
 configure()
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "With editors' files and a new header in KivBase's folder: ${output}")
+  message(FATAL_ERROR "With editors' files in KivBase's and a schema's folder, and a new header in "
+    "KivBase's: ${output}")
 endif()
-# Each file that configuring wrote, how it names the new header, and how it would name a hidden
-# file: the umbrella header, and the install script, which names each file that it installs.
+# Each file that configuring wrote, a name that it must have, and how it would name a hidden file:
+# the umbrella header and the install script, which names each file that it installs, with the new
+# header; the list of the models that the schema's generation reads, with its entities.
 set(written
   platform/base/include/KivBase/KivBase.h "#include <KivBase/KivProbe.h>\n" "<KivBase/."
-  cmake_install.cmake "/KivBase/KivProbe.h\"" "/KivBase/.")
+  cmake_install.cmake "/KivBase/KivProbe.h\"" "/KivBase/."
+  library/CONFIG_CONTROL_DESIGN.models "/config_control_design/entities.model"
+  "/config_control_design/.")
 while(written)
   list(POP_FRONT written file probe hidden)
   file(READ ${tree}/${file} text)
@@ -42,7 +49,8 @@ while(written)
     message(FATAL_ERROR "${tree}/${file} should have '${probe}' and no '${hidden}'")
   endif()
 endwhile()
-file(REMOVE "${folder}/.#KivLog.h" ${folder}/.notes.h ${folder}/KivProbe.h)
+file(REMOVE "${folder}/.#KivLog.h" ${folder}/.notes.h ${folder}/KivProbe.h
+  "${models}/.#entities.model" ${models}/.notes.model)
 
 # Each case: a file of the copy, a text in it, what the text becomes, and what configuring says.
 set(cases

@@ -1,8 +1,8 @@
 # Makes one source per schema that names each of its entity classes for schemas/EveryTypeTest.cpp.
 # The names are taken straight from the models, so that the test does not lean on the generator.
-# Like the generator, it reads every model of the folder, whichever file declares an entity.
+# Like the generator, it reads every model file of the folder, whichever declares an entity.
 function(kivap_list_types schema folder header visitor)
-  file(GLOB models CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.model)
+  kivap_hand_written_files(models ${PROJECT_SOURCE_DIR}/${folder} .model)
   set(declarations "")
   foreach(model IN LISTS models)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${model})
