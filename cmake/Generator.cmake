@@ -41,8 +41,9 @@ add_custom_target(kivap-generate)
 #                      schema; those of the later schemas go on from it
 #   AFTER              with FIRST_TYPE_NUMBER, the folders of the schemas whose types come first
 function(kivap_add_schema target schema)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG ""
-    "MODELS;RESOURCES;HEADER;VISITOR;ENTITY_SOURCES;FIRST_TYPE_NUMBER" "AFTER")
+  set(oneValueKeywords MODELS RESOURCES HEADER VISITOR ENTITY_SOURCES FIRST_TYPE_NUMBER)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "${oneValueKeywords}" "AFTER")
+  kivap_check_arguments("kivap_add_schema(${schema})" "${oneValueKeywords}")
   if(NOT ARG_HEADER)
     set(ARG_HEADER ${schema}.h)
   endif()

@@ -6,6 +6,7 @@ include(GenerateExportHeader)
 # those that the caller adds, make up its file set HEADERS, which is installed file by file.
 function(kivap_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NAMESPACES;SOURCES")
+  kivap_check_arguments("kivap_add_library(${name})" "")
 
   add_library(${name} SHARED ${ARG_SOURCES})
   add_library(KivAP::${name} ALIAS ${name})

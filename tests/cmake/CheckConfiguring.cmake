@@ -1,7 +1,8 @@
 # Configures a copy of the sources after changes that a maintainer may leave in them. First files
 # in KivBase's public folder and in a schema's: what editors leave there stays out of the package
-# and of the model, and a new header is reached through the umbrella header. Then a RESOURCES that
-# names no schema added before, which has to stop configuring with one error that says so.
+# and of the model, and a new header is reached through the umbrella header. Then mistakes in the
+# calls of the build's functions, each of which has to stop configuring with one error that says
+# what is wrong.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/CopySources.cmake)
@@ -58,7 +59,13 @@ set(cases
   "RESOURCES is STEP_IR_AIX, but it must name a schema added before this one"
   CMakeLists.txt "add_subdirectory(platform/resources)\nadd_subdirectory(library)"
   "add_subdirectory(library)\nadd_subdirectory(platform/resources)"
-  "RESOURCES is STEP_IR_AIC, but it must name a schema added before this one")
+  "RESOURCES is STEP_IR_AIC, but it must name a schema added before this one"
+  library/CMakeLists.txt "RESOURCES STEP_IR_AIC" "RESOURCE STEP_IR_AIC"
+  "kivap_add_schema(CONFIG_CONTROL_DESIGN): unknown argument RESOURCE"
+  library/CMakeLists.txt "RESOURCES STEP_IR_AIC" "RESOURCES"
+  "kivap_add_schema(CONFIG_CONTROL_DESIGN): RESOURCES needs a value"
+  platform/resources/CMakeLists.txt "NAMESPACES STEP_IR_AIC" "NAMESPACE STEP_IR_AIC"
+  "kivap_add_library(KivIRAIC): unknown argument NAMESPACE")
 while(cases)
   list(POP_FRONT cases file text changed expected)
   file(READ ${sources}/${file} sound)
