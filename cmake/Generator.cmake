@@ -79,6 +79,11 @@ function(kivap_add_schema target schema)
   set(models "")
   foreach(folder IN ITEMS ${ARG_MODELS} ${resourcesFolder} ${ARG_AFTER})
     kivap_hand_written_files(found ${folder} .model)
+    # A list takes every word up to the next keyword, so a misspelt keyword after AFTER would be
+    # taken for a folder.
+    if(NOT found)
+      message(FATAL_ERROR "kivap_add_schema(${schema}): ${folder} is no folder with model files")
+    endif()
     list(APPEND models ${found})
   endforeach()
 

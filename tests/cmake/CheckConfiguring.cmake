@@ -64,6 +64,8 @@ set(cases
   "kivap_add_schema(CONFIG_CONTROL_DESIGN): unknown argument RESOURCE"
   library/CMakeLists.txt "RESOURCES STEP_IR_AIC" "RESOURCES"
   "kivap_add_schema(CONFIG_CONTROL_DESIGN): RESOURCES needs a value"
+  library/CMakeLists.txt "AFTER \${earlierFolders})" "AFTER \${earlierFolders} HEADERS CCD.h)"
+  "kivap_add_schema(CONFIG_CONTROL_DESIGN): HEADERS is no folder with model files"
   platform/resources/CMakeLists.txt "NAMESPACES STEP_IR_AIC" "NAMESPACE STEP_IR_AIC"
   "kivap_add_library(KivIRAIC): unknown argument NAMESPACE")
 while(cases)
