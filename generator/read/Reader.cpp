@@ -152,8 +152,6 @@ void ReadBlock(Block& block, Model& model) {
 std::vector<ModelFile> LoadModelFiles(const std::filesystem::path& folder) {
   std::vector<ModelFile> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    // Editors leave files whose names start with a dot beside an open one, such as Emacs's lock
-    // file, a link to nothing. They are not part of the model.
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".model" || name.starts_with('.')) {
       continue;

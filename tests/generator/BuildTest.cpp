@@ -1,5 +1,5 @@
 // What the build tells the generator beside the models: the names of the library and of two files,
-// and the numbering.
+// and the numbering. And which files of a model's folder the generator reads.
 
 #include <gtest/gtest.h>
 
